@@ -1,0 +1,5 @@
+#include "data/Register.h"
+
+#include "engine/content/Registry.h"
+
+void RegisterData([[maybe_unused]] engine::Registry& registry) {}
