@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Node;
+
+// A sound or a piece of music, named after its recipe content/sounds/NAME.yaml, which the build renders.
+class AudioClip {
+public:
+    AudioClip() = default;
+    // Throws a ContentError when there is no such sound.
+    explicit AudioClip(std::string name);
+    void Read(const Node& node);
+
+    explicit operator bool() const { return !_name.empty(); }
+    const std::string& Name() const { return _name; }
+    // In seconds.
+    float Length() const { return _length; }
+
+private:
+    std::string _name;
+    float _length = 0.0f;
+};
+
+}  // namespace engine
