@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/resource/ElementBehavior.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class CanvasGroup;
+class CanvasScaler;
+class Image;
+}  // namespace engine
+
+namespace Vexa::UI {
+
+// The one canvas of the run, with its camera and the containers that panels are put in.
+class UIRoot : public Element::ElementBehavior {
+public:
+    static void Describe(engine::Fields<UIRoot>& fields);
+
+    engine::Ref<engine::Canvas> Canvas() const { return _canvas; }
+    engine::Ref<engine::CanvasGroup> CanvasGroup() const { return _canvasGroup; }
+    engine::Ref<engine::CanvasScaler> CanvasScaler() const { return _canvasScaler; }
+    engine::Ref<engine::Camera> Cam() const { return _cam; }
+    // A full-screen picture behind the panels.
+    engine::Ref<engine::Image> View() const { return _view; }
+
+    engine::Ref<engine::Object> Input() const { return _input; }
+    engine::Ref<engine::Object> Common() const { return _common; }
+    engine::Ref<engine::Object> Normal() const { return _normal; }
+    engine::Ref<engine::Object> Tips() const { return _tips; }
+    engine::Ref<engine::Object> Transition() const { return _transition; }
+    engine::Ref<engine::Object> MessageBox() const { return _messageBox; }
+    engine::Ref<engine::Object> GameTransition() const { return _gameTransition; }
+    engine::Ref<engine::Object> Tech() const { return _tech; }
+    engine::Ref<engine::Object> Pool() const { return _pool; }
+
+    // While the UI is switched off, a mask over everything swallows each touch.
+    bool IsInteractable() const;
+    void SetInteractable(bool interactable);
+
+private:
+    void OnCreate() override;
+
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Image> _view;
+    engine::Ref<engine::Object> _input;
+    engine::Ref<engine::Object> _common;
+    engine::Ref<engine::Object> _normal;
+    engine::Ref<engine::Object> _tips;
+    engine::Ref<engine::Object> _transition;
+    engine::Ref<engine::Object> _messageBox;
+    engine::Ref<engine::Object> _gameTransition;
+    engine::Ref<engine::Object> _tech;
+    engine::Ref<engine::Object> _pool;
+    engine::Ref<engine::Camera> _cam;
+    engine::Ref<engine::CanvasScaler> _canvasScaler;
+    engine::Ref<engine::Image> BtnMask;
+};
+
+}  // namespace Vexa::UI
