@@ -47,9 +47,9 @@ public:
     virtual void OnFieldsChanged() {}
 
 private:
+    friend class ContactTracker;
     friend class Gizmos;
     friend class Object;
-    friend class Physics;
     friend class TreeBuilder;
     friend class World;
 
@@ -80,6 +80,8 @@ private:
     // The object has a new layer; the object or one of its ancestors has a new parent. Only while running.
     virtual void OnLayerChanged() {}
     virtual void OnParentChanged() {}
+    // The world pose of an object that reports its moves is changing. Only take note: it cannot be read yet.
+    virtual void OnMoved() {}
 
     virtual void OnAppPause(bool /*isPaused*/) {}
     virtual void OnAppQuit() {}

@@ -113,6 +113,8 @@ public:
     const Mat4& WorldMatrix() const;
     // Changes whenever the world pose may have, which lets systems skip what stands still.
     std::uint32_t PoseVersion() const;
+    // From now on, the first move after each reading of WorldMatrix calls the components' OnMoved.
+    void ReportMoves() { _reportsMoves = true; }
 
     // Components are found by class, base class or interface, in the order they were added.
 
@@ -194,6 +196,7 @@ private:
     Quat _localRotation = kNoRotation;
     Vec3 _localScale{1.0f};
     mutable bool _isMatrixStale = true;
+    bool _reportsMoves = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isPersistent = false;
