@@ -48,6 +48,8 @@ public:
     virtual double Seconds() const = 0;
     // The local calendar, in 100 ns ticks since the start of the year 1.
     virtual std::int64_t LocalTicks() const = 0;
+    // The same moment in universal time.
+    virtual std::int64_t UtcTicks() const = 0;
     virtual std::uint64_t RandomSeed() const = 0;
     // In pixels; at least 1 by 1.
     virtual Vec2i WindowSize() const = 0;

@@ -24,6 +24,7 @@ public:
     void BeginFrame(std::vector<PlatformEvent>& events) override;
     double Seconds() const override { return _seconds; }
     std::int64_t LocalTicks() const override;
+    std::int64_t UtcTicks() const override { return LocalTicks(); }
     std::uint64_t RandomSeed() const override { return _seed; }
     Vec2i WindowSize() const override { return _windowSize; }
     void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
