@@ -7,6 +7,7 @@ namespace engine {
 
 class Collider;
 class Gizmos;
+class Template;
 struct Collision;
 
 // Base of everything that gives an object looks or behaviour.
@@ -57,6 +58,9 @@ private:
 
     // When a file has been read: throws std::invalid_argument for values that cannot work.
     virtual void Validate() const {}
+    // When a file has been read, on the root object of a template. Of templates that build on each other, the
+    // outermost comes last.
+    virtual void OnMadeFrom(const Template&) {}
 
     // Once, inside the call that first makes the object active, whether or not the component is enabled.
     virtual void OnCreate() {}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "engine/core/Hook.h"
+#include "framework/IManager.h"
+#include "framework/events/EventData.h"
+#include "framework/events/EventNames.h"
+
+namespace Vexa {
+
+// The bus between the parts of the game: named events, raised on the spot to their listeners in the order in which
+// they subscribed. The compiler checks both ends against the arguments that EventNames gives the event.
+//
+//     App::Event().Add(EventNames::Game::EnemyDie, this, &Door::OnEnemyDie);
+//     App::Event().Add(EventNames::Archive::Gold, this, [this](int change) { Flash(change); });
+//     App::Event().Call(EventNames::Game::EnemyDie, position, DamageType::Hit);
+//
+// A listener ends with its target, so only one that must fall silent sooner needs removing.
+class EventManager : public IManager {
+public:
+    using Listener = std::shared_ptr<Data::EventData>;
+
+    template <class... Args, class Target, class Callback>
+    Listener Add(Data::EventName<Args...> event, Target* target, Callback callback,
+                 int invokeMaxCount = Data::EventData::kUnlimited) {
+        Listener listener =
+            std::make_shared<Data::EventListener<Args...>>(event.name, target, std::move(callback), invokeMaxCount);
+        Add(listener);
+        return listener;
+    }
+    // Subscribes a record again that was removed.
+    void Add(const Listener& eventData);
+
+    void Remove(const Listener& eventData);
+    // Every listener of that object.
+    void Remove(const engine::Tracked* target);
+    // Every listener of that event.
+    template <class... Args>
+    void Remove(Data::EventName<Args...> event) {
+        RemoveName(event.name);
+    }
+
+    template <class... Args>
+    bool IsExist(Data::EventName<Args...> event) const {
+        return HasListener(event.name);
+    }
+
+    // Calls the listeners that the event has now, but for those that are removed before their turn, and returns how
+    // many it called. One that throws is logged, and ends the raise.
+    template <class... Args>
+    int Call(Data::EventName<Args...> event, const std::type_identity_t<Args>&... args) {
+        if (!onRaised.IsEmpty()) onRaised(event.name, {ToEventValue(args)...});
+        return Raise(event.name, [&](Data::EventData& listener) {
+            dynamic_cast<Data::EventListener<Args...>&>(listener).Call(args...);
+        });
+    }
+
+    // Hears every event, by name, before its listeners do: for traces and tests.
+    engine::Hook<std::string_view, const std::vector<EventValue>&> onRaised;
+
+private:
+    using Delivery = std::function<void(Data::EventData&)>;
+
+    int Raise(std::string_view name, const Delivery& deliver);
+    void RemoveName(std::string_view name);
+    bool HasListener(std::string_view name) const;
+    bool IsSubscribed(const Listener& listener) const;
+
+    mutable std::recursive_mutex SyncRoot;  // held while listeners run, which may use the bus themselves
+    std::map<std::string, std::vector<Listener>, std::less<>> _dispatcher;  // no list is empty
+};
+
+}  // namespace Vexa

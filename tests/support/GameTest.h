@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/App.h"
+#include "framework/events/EventManager.h"
+#include "support/EngineTest.h"
+
+// Runs the whole game. Each test begins just after the start scene has started the sixteen managers, before the
+// first frame; frames that run then boot the game on to its menu, as they do for a player.
+class GameTest : public EngineTest {
+protected:
+    using EventArguments = std::vector<Vexa::EventValue>;
+
+    GameTest();
+
+    // A fixture that prepares files or preferences first overrides this, and calls Launch when it is ready.
+    void SetUp() override { Launch(); }
+
+    // Starts the engine, unless it is running, and loads the start scene.
+    void Launch();
+    // Quits as closing the window does, and launches again with the same data folder.
+    void Relaunch();
+
+    // These run frames until the scene has started and the load panel is gone.
+    void BootToMenu();
+    // Boots first if need be. "Dev/Empty" is a stage with nothing on it.
+    void OpenScene(const std::string& name);
+
+    // What the bus has carried since the launch or since ForgetEvents, oldest first.
+    std::vector<std::string> EventLog() const;
+    template <class... Args>
+    std::vector<EventArguments> Raised(Vexa::Data::EventName<Args...> event) const {
+        return Raised(event.name);
+    }
+    std::vector<EventArguments> Raised(std::string_view name) const;
+    void ForgetEvents() { _events.clear(); }
+
+private:
+    struct RaisedEvent {
+        std::string name;
+        EventArguments arguments;
+    };
+
+    void RunUntilLoaded(const std::string& sceneName);
+
+    std::vector<RaisedEvent> _events;
+};
