@@ -1,6 +1,7 @@
 // The types that events carry, declared only, and how each reads in a trace.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -13,7 +14,10 @@ class Object;
 struct Collision;
 }  // namespace engine
 
-class BaseDriver;
+namespace Ads {
+class AdsDriver;
+}
+
 class IPlayerController;
 enum class CameraEffectType;
 enum class ModeType;
@@ -21,8 +25,8 @@ enum class PurchaseSource;
 
 namespace Vexa {
 
-enum class AdStepType;
-enum class AdResultType;
+enum class stepType;
+enum class resultType;
 
 namespace Data {
 struct ItemData;
@@ -30,19 +34,28 @@ enum class DamageType;
 enum class RoleStatus;
 }  // namespace Data
 
-// An argument as an observer of the bus sees it. Enumerators and objects go by name, an item by its id.
+// An argument as an observer of the bus sees it. Enumerators and objects go by name, an item by its id;
+// an interface shows only whether it is there.
 using EventValue = std::variant<std::monostate, bool, int, std::string, engine::Vec2, engine::Vec3>;
 
-template <class T>
-EventValue ToEventValue(const T& value) {
-    if constexpr (std::is_constructible_v<EventValue, std::in_place_type_t<T>, const T&>) {
-        return EventValue(std::in_place_type<T>, value);
-    } else {
-        return {};
-    }
-}
-
+EventValue ToEventValue(bool value);
+EventValue ToEventValue(int value);
+EventValue ToEventValue(const std::string& text);
+EventValue ToEventValue(const std::optional<std::string>& text);
+EventValue ToEventValue(engine::Vec2 vector);
+EventValue ToEventValue(engine::Vec3 vector);
 EventValue ToEventValue(const engine::Ref<engine::Object>& object);
+EventValue ToEventValue(const engine::Ref<engine::Collider>& collider);
+EventValue ToEventValue(const engine::Collision& collision);
+EventValue ToEventValue(const engine::Ref<IPlayerController>& controller);
+EventValue ToEventValue(Ads::AdsDriver* driver);
+EventValue ToEventValue(const Data::ItemData& item);
+EventValue ToEventValue(CameraEffectType type);
+EventValue ToEventValue(ModeType type);
+EventValue ToEventValue(PurchaseSource source);
+EventValue ToEventValue(stepType step);
+EventValue ToEventValue(resultType result);
 EventValue ToEventValue(Data::DamageType type);
+EventValue ToEventValue(Data::RoleStatus status);
 
 }  // namespace Vexa

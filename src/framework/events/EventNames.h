@@ -16,18 +16,18 @@ namespace EventNames {
 
 namespace App {
 inline constexpr EventName<> Install{"App.Install"};
-inline constexpr EventName<std::string, std::string> Upgrade{"App.Upgrade"};  // old version, new version
+inline constexpr EventName<std::string, std::string> Upgrade{"App.Upgrade"};            // old version, new version
 inline constexpr EventName<std::string, std::string> SceneChanged{"App.SceneChanged"};  // old scene, new scene
 
 // The ad driver and the name of its network.
-inline constexpr EventName<const BaseDriver*, std::string> RewardedAd_Close{"App.RewardedAd_Close"};
-inline constexpr EventName<const BaseDriver*, std::string> RewardedAd_GetReward{"App.RewardedAd_GetReward"};
-inline constexpr EventName<const BaseDriver*, std::string> RewardedAd_Fail{"App.RewardedAd_Fail"};
-inline constexpr EventName<const BaseDriver*, std::string> RewardedAd_OnLoad{"App.RewardedAd_OnLoad"};
-inline constexpr EventName<const BaseDriver*, std::string> RewardedAd_OnOpen{"App.RewardedAd_OnOpen"};
-inline constexpr EventName<const BaseDriver*, std::string> InterstitialAd_OnFail{"App.InterstitialAd_OnFail"};
-inline constexpr EventName<const BaseDriver*, std::string> InterstitialAd_OnLoad{"App.InterstitialAd_OnLoad"};
-inline constexpr EventName<const BaseDriver*, std::string> InterstitialAd_OnClose{"App.InterstitialAd_OnClose"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> RewardedAd_Close{"App.RewardedAd_Close"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> RewardedAd_GetReward{"App.RewardedAd_GetReward"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> RewardedAd_Fail{"App.RewardedAd_Fail"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> RewardedAd_OnLoad{"App.RewardedAd_OnLoad"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> RewardedAd_OnOpen{"App.RewardedAd_OnOpen"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> InterstitialAd_OnFail{"App.InterstitialAd_OnFail"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> InterstitialAd_OnLoad{"App.InterstitialAd_OnLoad"};
+inline constexpr EventName<Ads::AdsDriver*, std::string> InterstitialAd_OnClose{"App.InterstitialAd_OnClose"};
 }  // namespace App
 
 // A setting has changed; each carries the new value.
@@ -55,27 +55,28 @@ inline constexpr EventName<int> MaxStrength{"Archive.MaxStrength"};
 inline constexpr EventName<int> Gold{"Archive.Gold"};
 
 inline constexpr EventName<ItemData, PurchaseSource> PurchaseItem{"Archive.PurchaseItem"};
-inline constexpr EventName<int, int, int> CompleteLevel{"Archive.CompleteLevel"};  // chapter, level, unlocked chapter or -1
+inline constexpr EventName<int, int, int> CompleteLevel{
+    "Archive.CompleteLevel"};  // chapter, level, unlocked chapter or -1
 inline constexpr EventName<int> UnlockChapter{"Archive.UnlockChapter"};
 inline constexpr EventName<int> LastSelectRole{"Archive.LastSelectRole"};
 inline constexpr EventName<int> LastSelectTrail{"Archive.LastSelectTrail"};
 }  // namespace Archive
 
 namespace Player {
-inline constexpr EventName<int, int> Role{"Player.Role"};  // old id, new id
+inline constexpr EventName<int, int> Role{"Player.Role"};             // old id, new id
 inline constexpr EventName<bool, std::string> Skill{"Player.Skill"};  // whether it was added, its name
 inline constexpr EventName<int> Life{"Player.Life"};
 inline constexpr EventName<int> Hp{"Player.Hp"};
 inline constexpr EventName<RoleStatus, RoleStatus> Status{"Player.Status"};  // old, new
-inline constexpr EventName<int, int> Trail{"Player.Trail"};  // old id, new id
-inline constexpr EventName<int, int> Shield{"Player.Shield"};  // old id, new id
-inline constexpr EventName<engine::Vec3> HitGround{"Game.HitGround"};  // where a fall ended
+inline constexpr EventName<int, int> Trail{"Player.Trail"};                  // old id, new id
+inline constexpr EventName<int, int> Shield{"Player.Shield"};                // old id, new id
+inline constexpr EventName<engine::Vec3> HitGround{"Game.HitGround"};        // where a fall ended
 inline constexpr EventName<engine::Collision> HitCollisionWall{"Game.HitCollisionWall"};
 inline constexpr EventName<engine::Ref<engine::Collider>> HitTriggerWall{"Game.HitTriggerWall"};
 inline constexpr EventName<DamageType> RoleDie{"Game.RoleDie"};
 inline constexpr EventName<int, DamageType> RoleDamaged{"OnRoleDamaged"};
 inline constexpr EventName<bool> RoleGroundState{"Player.RoleGroundState"};  // on the ground
-inline constexpr EventName<bool> RoleDropState{"Player.RoleDropState"};  // falling
+inline constexpr EventName<bool> RoleDropState{"Player.RoleDropState"};      // falling
 }  // namespace Player
 
 namespace Game {
@@ -123,14 +124,16 @@ inline constexpr EventName<std::string, int, int> OnGame_start{"SDK.OnGame_start
 // Chapter, first and last level, first and last big level, source, red dot.
 inline constexpr EventName<int, int, int, int, int, std::string, std::string> OnBack_main{"SDK.OnBack_main"};
 // Ad, free and coin state, coin cost, coins left, result, type, chapter, big level, level.
-inline constexpr EventName<std::string, std::string, std::string, int, int, AdResultType, std::string, int, int, int> OnRevival{"SDK.OnRevival"};
+inline constexpr EventName<std::string, std::string, std::string, int, int, resultType, std::string, int, int, int>
+    OnRevival{"SDK.OnRevival"};
 // Ball, trail, coins left, level, big level, chapter.
 inline constexpr EventName<int, int, int, int, int, int> OnStore{"SDK.OnStore"};
 // Ad and coin state, source, result, type, coin cost.
-inline constexpr EventName<std::string, std::string, std::string, AdResultType, std::string, int> OnStrength{"SDK.OnStrength"};
+inline constexpr EventName<std::string, std::string, std::string, resultType, std::string, int> OnStrength{
+    "SDK.OnStrength"};
 // Source, step, network.
-inline constexpr EventName<std::string, AdStepType, std::string> OnReward_video{"SDK.OnReward_video"};
-inline constexpr EventName<std::string, AdStepType, std::string> OnInterstitialAD{"SDK.OnInterstitialAD"};
+inline constexpr EventName<std::string, stepType, std::string> OnReward_video{"SDK.OnReward_video"};
+inline constexpr EventName<std::optional<std::string>, stepType, std::string> OnInterstitialAD{"SDK.OnInterstitialAD"};
 // The attribution event's name.
 inline constexpr EventName<std::string> OnSendAdjustEvent{"SDK.OnSendAdjustEvent"};
 }  // namespace SDK

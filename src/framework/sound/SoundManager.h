@@ -2,6 +2,10 @@
 
 #include "framework/IManager.h"
 
+namespace engine {
+class AudioSnapshot;
+}
+
 namespace Vexa {
 
 // Knows the game's sounds by name and keeps the one piece of music that is playing. A sound is a pooled object of
@@ -43,6 +47,8 @@ private:
     void Play(const char* name);
     void PlayMusic(const char* name);
 
+    engine::Ref<engine::AudioSnapshot> _pauseSnapshot;
+    engine::Ref<engine::AudioSnapshot> _unpauseSnapshot;
     engine::Ref<engine::Object> _currentBgm;
 };
 

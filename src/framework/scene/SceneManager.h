@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/IManager.h"
-#include "framework/scenes/SceneController.h"
+#include "framework/scene/SceneController.h"
 
 enum class BattleResult;
 
@@ -30,6 +30,9 @@ public:
     void LoadSceneAsync(std::string name, Callback onComplete = {}, Callback onLoadStart = {}, Callback onLoadEnd = {},
                         std::string transitionName = kLoadPanel);
 
+    // For development: the boot ends in this scene instead of the menu.
+    void SetFirstScene(std::string name) { _firstScene = std::move(name); }
+
     // Starts a battle, which answers through the callback and loads its own scenes.
     void LoadGame(engine::Action<BattleResult, Callback> callback, int chapterId, int bigLevelId, int roleId,
                   int trailId, bool isInside, bool isActivity);
@@ -56,6 +59,8 @@ private:
 
     engine::Routine Load(Request request);
     engine::Routine CoverScreen(std::string transitionName);
+
+    std::string _firstScene = MainSceneName;
 };
 
 }  // namespace Vexa

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/settings/SkillResources.h"
 #include "framework/IManager.h"
-#include "framework/resources/ElementResources.h"
+#include "framework/resource/ElementResources.h"
 
 namespace Vexa {
 
@@ -76,6 +77,8 @@ public:
         return StartRoutine(Load(engine::AssetKind::Of<T>(), std::move(path), deliver));
     }
 
+    // The skills that can lie about as pick-ups. Null for another name.
+    const Data::SkillResources::Skill* GetSkill(const std::string& skillName) const;
     std::vector<std::string> GetSkillNames() const;
 
 private:
@@ -85,6 +88,8 @@ private:
 
     engine::Ref<Data::ElementResources> _elementRes;
     Data::ElementResources::Table _elementDict;
+    engine::Ref<Data::SkillResources> _skillRes;
+    Data::Dictionary<std::string, Data::SkillResources::Skill> _skillDict;
 };
 
 }  // namespace Vexa

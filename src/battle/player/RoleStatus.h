@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vexa::Data {
+
+enum class RoleStatus { Alive, Die, Dying };
+
+}  // namespace Vexa::Data
