@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Component;
 class FieldTable;
 
 template <class T>
@@ -63,12 +64,14 @@ Described Describe(T& thing) {
 // How to make a component or an asset of one class, and reach its fields.
 struct ClassInfo {
     const std::type_info& type;
+    bool isComponent;
     std::unique_ptr<Tracked> (*create)();
     Described (*describe)(Tracked&);
 
     template <class T>
     static const ClassInfo& Of() {
-        static const ClassInfo info{typeid(T), [] { return std::unique_ptr<Tracked>(new T()); },
+        static const ClassInfo info{typeid(T), std::is_convertible_v<T*, Component*>,
+                                    [] { return std::unique_ptr<Tracked>(new T()); },
                                     [](Tracked& thing) { return Describe(static_cast<T&>(thing)); }};
         return info;
     }

@@ -36,7 +36,8 @@ void ReadPlain(Vec2i& value, const Node& node);
 // [x, y, z], [x, y] with z = 0, or one number for all three.
 void ReadPlain(Vec3& value, const Node& node);
 void ReadPlain(Vec4& value, const Node& node);
-// "#rrggbb", "#rrggbbaa", ["#rrggbb", brightness], [r, g, b], [r, g, b, a], or a name from content/palette.yaml.
+// "#rrggbb", "#rrggbbaa", a name from content/palette.yaml, [r, g, b], [r, g, b, a], [colour, brightness] or
+// [colour, brightness, alpha].
 void ReadPlain(Color& value, const Node& node);
 void ReadPlain(Curve& value, const Node& node);
 void ReadPlain(LayerMask& value, const Node& node);
