@@ -1,5 +1,8 @@
 #include "battle/Register.h"
 
+#include "battle/BattleManager.h"
 #include "engine/content/Registry.h"
 
-void RegisterBattle([[maybe_unused]] engine::Registry& registry) {}
+void RegisterBattle(engine::Registry& registry) {
+    registry.Add<Vexa::BattleManager>();
+}

@@ -8,3 +8,6 @@ struct BattleData {
     int TrialId = 0;  // the trail's item
     bool IsInside = false;
 };
+
+struct NormalBattleData : BattleData {};
+struct ActivityBattleData : BattleData {};
