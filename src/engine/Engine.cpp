@@ -58,11 +58,26 @@ Engine& Engine::Current() {
 }
 
 void Engine::RunFrame() {
+    ReadPlatformEvents();
+    GetSystem<FrameClock>().BeginFrame(_platform.Seconds(), _isSuspended);
+    if (_isSuspended) {
+        RunForeground();
+    } else {
+        RunGame();
+    }
+    GetSystem<World>().DestroyDoomed();
+    ReleaseTheDead();
+    Run(Phase::FrameEnd);
+}
+
+void Engine::Suspend(Object& foreground) {
+    _foreground = foreground;
+}
+
+void Engine::RunGame() {
     World& world = GetSystem<World>();
     Scheduler& scheduler = GetSystem<Scheduler>();
 
-    ReadPlatformEvents();
-    GetSystem<FrameClock>().BeginFrame(_platform.Seconds());
     GetSystem<SceneLoader>().FinishLoad();
     Run(Phase::Input);
 
@@ -79,9 +94,17 @@ void Engine::RunFrame() {
     Run(Phase::Draw);
 
     scheduler.RunEndOfFrame();
-    world.DestroyDoomed();
-    ReleaseTheDead();
-    Run(Phase::FrameEnd);
+}
+
+void Engine::RunForeground() {
+    World& world = GetSystem<World>();
+
+    Run(Phase::Input);
+    world.RunStarts();
+    if (_foreground) world.RunFrameOf(*_foreground);
+    GetSystem<TweenPlayer>().RunFrame();
+    Run(Phase::Layout);
+    Run(Phase::Draw);
 }
 
 void Engine::ReadPlatformEvents() {
@@ -89,16 +112,24 @@ void Engine::ReadPlatformEvents() {
     input.BeginFrame();
     _events.clear();
     _platform.BeginFrame(_events);
+    RefreshPause();
 
     for (const PlatformEvent& event : _events) {
         if (const auto* pointer = std::get_if<PointerEvent>(&event)) input.Add(*pointer);
         if (const auto* key = std::get_if<KeyEvent>(&event)) input.Add(*key);
-        if (const auto* pause = std::get_if<PauseEvent>(&event)) SetPaused(pause->isPaused);
+        if (const auto* pause = std::get_if<PauseEvent>(&event)) {
+            _isInBackground = pause->isPaused;
+            RefreshPause();
+        }
         if (std::holds_alternative<QuitEvent>(event)) RequestQuit();
     }
 }
 
-void Engine::SetPaused(bool paused) {
+void Engine::RefreshPause() {
+    const bool suspended = static_cast<bool>(_foreground);
+    if (std::exchange(_isSuspended, suspended) != suspended) GetSystem<TweenPlayer>().HoldPresentTweens(suspended);
+
+    const bool paused = _isInBackground || _isSuspended;
     if (std::exchange(_isPaused, paused) != paused) GetSystem<World>().NotifyPause(paused);
 }
 

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/content/Registry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
+
+class Object;
 
 // Owns every system and runs the frame. There is one at a time, and the static interfaces (Time, Scene, Input and
 // the rest) speak to it.
@@ -27,8 +30,15 @@ public:
     // Asks whoever runs the frames to stop.
     void RequestQuit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
-    // Whether the app is in the background.
+    // Whether the app is in the background or suspended.
     bool IsPaused() const { return _isPaused; }
+
+    // Puts `foreground` in front of the game, as a phone does with another program's screen, from the next frame
+    // until that object has been destroyed. Meanwhile the game is told that it is paused and stands still; only the
+    // foreground's frame callbacks and the tweens begun since run, and only it takes touches.
+    void Suspend(Object& foreground);
+    // Empty unless the game is suspended.
+    Ref<Object> Foreground() const { return _foreground; }
 
     Platform& GetPlatform() const { return _platform; }
     const Registry& Classes() const { return _registry; }
@@ -42,7 +52,9 @@ private:
     };
 
     void ReadPlatformEvents();
-    void SetPaused(bool paused);
+    void RefreshPause();
+    void RunGame();
+    void RunForeground();
     void RunPhysicsSteps();
     void Run(Phase phase);
 
@@ -51,7 +63,10 @@ private:
     std::vector<OwnedSystem> _systems;
     std::vector<PlatformEvent> _events;
     bool _isQuitRequested = false;
+    bool _isInBackground = false;
+    bool _isSuspended = false;
     bool _isPaused = false;
+    Ref<Object> _foreground;
 };
 
 }  // namespace engine

@@ -102,7 +102,7 @@ std::size_t TweenPlayer::PlayingCount() const {
 }
 
 void TweenPlayer::RunFrame() {
-    for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
+    for (std::size_t i = _heldCount, count = _tweens.size(); i < count; ++i) {
         if (!PlaysByItself(_tweens[i])) continue;
         State& tween = *_tweens[i];
         tween.elapsed += Time::Delta(tween.clock);
@@ -113,7 +113,7 @@ void TweenPlayer::RunFrame() {
             Log::CurrentException(kWhere);
         }
     }
-    std::erase_if(_tweens, std::not_fn(PlaysByItself));
+    if (_heldCount == 0) std::erase_if(_tweens, std::not_fn(PlaysByItself));
 }
 
 }  // namespace engine

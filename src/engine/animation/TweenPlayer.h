@@ -64,9 +64,12 @@ public:
     std::size_t PlayingCount() const;
 
     void RunFrame();
+    // While held, the tweens that exist now stand still, and later ones play.
+    void HoldPresentTweens(bool hold) { _heldCount = hold ? _tweens.size() : 0; }
 
 private:
     std::vector<std::shared_ptr<State>> _tweens;
+    std::size_t _heldCount = 0;  // at the front of the list
 };
 
 }  // namespace engine

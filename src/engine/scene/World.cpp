@@ -246,6 +246,13 @@ void World::Run(Tick tick) {
     }
 }
 
+void World::RunFrameOf(Object& tree) {
+    for (const Ref<Component>& component : RunningComponents(std::array{&tree})) {
+        const bool isListed = component && component->_tickIndex[Index(Tick::Frame)] != Component::kNotListed;
+        if (isListed) Call(*component, &Component::OnFrame);
+    }
+}
+
 void World::MarkDying(Object& object, std::vector<Object*>& dying) {
     if (!object._isDying) dying.push_back(&object);
     object._isDying = true;

@@ -42,6 +42,8 @@ public:
     // The frame.
     void RunStarts();
     void Run(Tick tick);
+    // The frame callbacks of that tree alone.
+    void RunFrameOf(Object& tree);
     void StopTicking(Component& component, Tick tick);
     void DestroyDoomed();
     void ReleaseMemory();

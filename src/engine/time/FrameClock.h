@@ -7,7 +7,7 @@ namespace engine {
 
 // What Time reads. The engine advances it.
 struct FrameClock : System {
-    void BeginFrame(double platformSeconds);
+    void BeginFrame(double platformSeconds, bool isGameSuspended);
     // Begins a physics step if one is due.
     bool BeginStep();
     void EndStep() { runningStep = 0.0f; }

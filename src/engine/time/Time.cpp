@@ -18,14 +18,15 @@ FrameClock& State() {
 
 }  // namespace
 
-void FrameClock::BeginFrame(double platformSeconds) {
+void FrameClock::BeginFrame(double platformSeconds, bool isGameSuspended) {
     const double length = std::clamp(platformSeconds - realNow, 0.0, double{Time::kLongestFrame});
+    const double gameLength = isGameSuspended ? 0.0 : length * scale;
     ++frame;
     realNow = platformSeconds;
-    now += length * scale;
+    now += gameLength;
     realDelta = static_cast<float>(length);
-    delta = static_cast<float>(length * scale);
-    if (step > 0.0f) stepsDue += std::min(length * scale / step, kMostStepsInAFrame);
+    delta = static_cast<float>(gameLength);
+    if (step > 0.0f) stepsDue += std::min(gameLength / step, kMostStepsInAFrame);
 }
 
 bool FrameClock::BeginStep() {
