@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,8 +15,12 @@ public:
     explicit AudioClip(std::string name);
     void Read(const Node& node);
 
+    static std::vector<AudioClip> All();
+
     explicit operator bool() const { return !_name.empty(); }
     const std::string& Name() const { return _name; }
+    // The rendered file.
+    std::string Path() const;
     // In seconds.
     float Length() const { return _length; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -16,7 +17,7 @@ class AudioSource : public Component {
 public:
     static void Describe(Fields<AudioSource>& fields);
 
-    // Starts the clip from its beginning. A source that is not running stays silent.
+    // Starts the clip from its beginning. A source that is switched off stays silent.
     void Play();
     // Plays another clip once, on top of whatever is playing.
     void PlayOneShot(const AudioClip& oneShot);
@@ -37,6 +38,8 @@ private:
     void OnDisable() override;
     void OnAppPause(bool isPaused) override;
     void Start(const AudioClip& sound, bool isOneShot);
+    // Real time, which stands still in the background.
+    double Now() const;
 
     AudioClip clip;
     float volume = 1.0f;
@@ -45,7 +48,7 @@ private:
     AudioGroup group = AudioGroup::Effects;
 
     std::vector<Voice> _voices;
-    double _pausedAt = 0.0;
+    std::optional<double> _pausedAt;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class AudioDevice;
+
 enum class AudioGroup { Effects, Music };
 
 // How the groups of sound are mixed.
@@ -30,6 +32,12 @@ public:
     // Blends from the mix of this moment, in real time.
     static void TransitionTo(const AudioSnapshot& snapshot, float seconds);
     static MixLevels Levels();
+
+private:
+    friend class AudioSource;
+
+    // Null on a simulated platform and on a machine without sound.
+    static AudioDevice* Device();
 };
 
 }  // namespace engine
