@@ -61,10 +61,9 @@ Instrument ReadInstrument(const Node& layer) {
 }
 
 Layer ReadLayer(const Node& layer, const Score& score) {
-    layer.AllowKeys({"wave",     "pitch",     "detune", "vibrato", "tremolo", "ring",    "drive", "lowpass",
-                     "highpass", "resonance", "attack", "decay",   "sustain", "release", "at",    "length",
-                     "notes",    "step",      "gate",   "octave",  "bars",    "gain",    "pan",   "echo",
-                     "reverb",   "duck"});
+    layer.AllowKeys({"wave",      "pitch",  "detune", "vibrato", "tremolo", "ring", "drive",  "lowpass", "highpass",
+                     "resonance", "attack", "decay",  "sustain", "release", "at",   "length", "notes",   "step",
+                     "gate",      "octave", "bars",   "gain",    "pan",     "echo", "reverb", "duck"});
     return {.instrument = ReadInstrument(layer),
             .notes = score.Notes(layer),
             .gain = ReadNumber(layer, "gain", 0.0f, 10.0f, 1.0f),

@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kBufferFrames = 1024;   // 23 ms
-constexpr int kFadeOutMillis = 50;    // a sound that is cut dead clicks
+constexpr int kBufferFrames = 1024;       // 23 ms
+constexpr int kFadeOutMillis = 50;        // a sound that is cut dead clicks
 constexpr double kShortestRepeat = 0.03;  // seconds; copies of an effect closer than this only add up and clip
 constexpr float kMuffledCutoff = 600.0f;  // Hz
 constexpr int kNoChannel = -1;
@@ -119,7 +119,8 @@ int AudioDevice::ChannelOf(int voice) const {
 
 void AudioDevice::ApplyVolume(int channel) const {
     const Channel& state = _channels[channel];
-    Mix_Volume(channel, ToMixVolume(state.volume * (state.group == AudioGroup::Music ? _levels.music : _levels.effects)));
+    Mix_Volume(channel,
+               ToMixVolume(state.volume * (state.group == AudioGroup::Music ? _levels.music : _levels.effects)));
 }
 
 }  // namespace engine
