@@ -15,7 +15,7 @@ enum class BodyType {
 //
 // Between steps the object is shown part of the way from the last step's pose to the newest. Game code may still
 // write the pose at any time: a short move of a moving body adds to its motion, and any other places it exactly.
-// Everything here may be called while the object is inactive, and holds once it is active.
+// A velocity or position that is set while the object is inactive holds once it is active.
 class Rigidbody final : public Component {
 public:
     static void Describe(Fields<Rigidbody>& fields);

@@ -84,7 +84,7 @@ private:
     // The object has a new layer; the object or one of its ancestors has a new parent. Only while running.
     virtual void OnLayerChanged() {}
     virtual void OnParentChanged() {}
-    // The world pose of an object that reports its moves is changing. Only take note: it cannot be read yet.
+    // The world pose of an object that reports its moves is changing. Only take note: change nothing from here.
     virtual void OnMoved() {}
 
     virtual void OnAppPause(bool /*isPaused*/) {}

@@ -166,6 +166,9 @@ std::uint32_t Object::PoseVersion() const {
 void Object::MarkMoved() {
     _isMatrixStale = true;
     ++_poseVersion;
+    if (_reportsMoves) {
+        for (const auto& component : _components) component->OnMoved();
+    }
     for (Object* child : _children) child->MarkMoved();
 }
 

@@ -113,7 +113,7 @@ public:
     const Mat4& WorldMatrix() const;
     // Changes whenever the world pose may have, which lets systems skip what stands still.
     std::uint32_t PoseVersion() const;
-    // From now on, the first move after each reading of WorldMatrix calls the components' OnMoved.
+    // From now on, every change of the world pose calls the components' OnMoved.
     void ReportMoves() { _reportsMoves = true; }
 
     // Components are found by class, base class or interface, in the order they were added.
