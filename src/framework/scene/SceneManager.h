@@ -20,6 +20,7 @@ public:
 
     static constexpr const char* MainSceneName = "MainUI_Design 1";
     static constexpr const char* LotterySceneName = "Chest";
+    static constexpr const char* kStartSceneName = "Start";
     static constexpr const char* kLoadPanel = "LoadPanel";
 
     // An empty `transitionName` loads without a panel.

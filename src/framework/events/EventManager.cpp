@@ -1,0 +1,93 @@
+#include "framework/events/EventManager.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "framework/tools/Checker.h"
+
+using namespace engine;
+
+namespace Vexa {
+namespace {
+
+void CheckName(std::string_view name) {
+    Tool::Checker::NotEmptyOrNull(name, "name", "");
+}
+
+bool IsInvalid(const EventManager::Listener& listener) {
+    return !listener->IsVaild();
+}
+
+}  // namespace
+
+void EventManager::Add(const Listener& eventData) {
+    Tool::Checker::NotNull(eventData, "eventData");
+    const std::lock_guard lock(SyncRoot);
+    std::vector<Listener>& listeners = _dispatcher[eventData->Name()];
+    // An event that is seldom raised would otherwise collect the listeners of every level ever played.
+    std::erase_if(listeners, IsInvalid);
+    listeners.push_back(eventData);
+}
+
+void EventManager::Remove(const Listener& eventData) {
+    Tool::Checker::NotNull(eventData, "eventData");
+    const std::lock_guard lock(SyncRoot);
+    const auto entry = _dispatcher.find(eventData->Name());
+    if (entry == _dispatcher.end()) return;
+    std::erase(entry->second, eventData);
+    if (entry->second.empty()) _dispatcher.erase(entry);
+}
+
+void EventManager::Remove(const Tracked* target) {
+    Tool::Checker::NotNull(target, "target");
+    const std::lock_guard lock(SyncRoot);
+    for (auto& [name, listeners] : _dispatcher) {
+        std::erase_if(listeners,
+                      [target](const Listener& listener) { return listener->MethodTarget() == target->Identity(); });
+    }
+    std::erase_if(_dispatcher, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void EventManager::RemoveName(std::string_view name) {
+    CheckName(name);
+    const std::lock_guard lock(SyncRoot);
+    _dispatcher.erase(std::string(name));
+}
+
+bool EventManager::HasListener(std::string_view name) const {
+    CheckName(name);
+    const std::lock_guard lock(SyncRoot);
+    const auto entry = _dispatcher.find(name);
+    return entry != _dispatcher.end() && !std::ranges::all_of(entry->second, IsInvalid);
+}
+
+bool EventManager::IsSubscribed(const Listener& listener) const {
+    const auto entry = _dispatcher.find(listener->Name());
+    return entry != _dispatcher.end() && std::ranges::find(entry->second, listener) != entry->second.end();
+}
+
+int EventManager::Raise(std::string_view name, const Delivery& deliver) {
+    CheckName(name);
+    const std::lock_guard lock(SyncRoot);
+    const auto entry = _dispatcher.find(name);
+    if (entry == _dispatcher.end()) return 0;
+
+    const std::vector<Listener> listeners = entry->second;  // a copy, for they may change the table
+    int called = 0;
+    for (const Listener& listener : listeners) {
+        if (!IsSubscribed(listener)) continue;
+        try {
+            if (listener->IsVaild()) {
+                ++called;
+                deliver(*listener);
+            }
+        } catch (const std::exception& error) {
+            Log::Error("<color=red>事件调用异常:{0} )</color>\n{1}", listener->ToString(), error.what());
+            break;
+        }
+        if (!listener->IsVaild() || listener->CheckRemove()) Remove(listener);
+    }
+    return called;
+}
+
+}  // namespace Vexa

@@ -1,0 +1,17 @@
+#include "framework/tools/AutoRotation.h"
+
+#include "engine/content/Fields.h"
+
+using namespace engine;
+
+namespace Vexa::Common {
+
+void AutoRotation::Describe(Fields<AutoRotation>& fields) {
+    fields.Add("_direction", &AutoRotation::_direction).Add("_speed", &AutoRotation::_speed);
+}
+
+void AutoRotation::OnFrame() {
+    Owner().Rotate(_direction * _speed * Time::Delta());
+}
+
+}  // namespace Vexa::Common
