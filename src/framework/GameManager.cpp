@@ -1,6 +1,6 @@
 #include "framework/GameManager.h"
 
-#include "battle/flow/BattleManager.h"
+#include "battle/BattleManager.h"
 #include "data/DataManager.h"
 #include "data/PurchaseManager.h"
 #include "data/archive/ArchiveManager.h"

@@ -13,7 +13,7 @@ GameTest::GameTest() {
 }
 
 void GameTest::Launch() {
-    if (!platform) StartEngine();
+    StartEngine();
     Scene::LoadNow(SceneManager::kStartSceneName);
     ForgetEvents();
     if (!App::IsInit()) return;
@@ -21,12 +21,6 @@ void GameTest::Launch() {
         [this](std::string_view name, const EventArguments& arguments) {
             _events.push_back({std::string(name), arguments});
         }));
-}
-
-void GameTest::Relaunch() {
-    StopEngine();
-    StartEngine();
-    Launch();
 }
 
 void GameTest::BootToMenu() {

@@ -15,10 +15,10 @@ protected:
     // A fixture that prepares files or preferences first overrides this, and calls Launch when it is ready.
     void SetUp() override { Launch(); }
 
-    // Starts the engine, unless it is running, and loads the start scene.
+    // Starts the engine anew and loads the start scene. Preferences set after a StartEngine are kept.
     void Launch();
     // Quits as closing the window does, and launches again with the same data folder.
-    void Relaunch();
+    void Relaunch() { Launch(); }
 
     // These run frames until the scene has started and the load panel is gone.
     void BootToMenu();

@@ -133,6 +133,7 @@ void TreeBuilder::UseTemplate(Object& object, const std::string& name, const Nod
     Define(object, document.Substitute(BindParameters(document, arguments)));
     _openTemplates.pop_back();
     if (!document.Find("name")) object.SetName(name.substr(name.rfind('/') + 1));
+    for (const auto& component : object.ComponentList()) component->OnMadeFrom(Template(name));
 }
 
 void TreeBuilder::Change(Object& object, const Node& node, bool isEdit) {

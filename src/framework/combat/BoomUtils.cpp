@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/BattleManager.h"
 #include "engine/physics/Physics.h"
 #include "framework/App.h"
 #include "framework/combat/ICombatController.h"

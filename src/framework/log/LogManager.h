@@ -21,6 +21,8 @@ public:
 
 private:
     void OnCreate() override;
+    // Roots are destroyed in order, and the others' last words belong in the file.
+    void OnAppQuit() override { Owner().Root().SetAsLastSibling(); }
     void OnDestroy() override { End(false); }
 
     std::string _outFolderPath;

@@ -1,6 +1,6 @@
 #include "framework/scene/SceneManager.h"
 
-#include "battle/flow/BattleManager.h"
+#include "battle/BattleManager.h"
 #include "data/archive/ArchiveManager.h"
 #include "data/tables/GameData.h"
 #include "engine/scene/Scene.h"

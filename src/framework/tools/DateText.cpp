@@ -4,13 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/Calendar.h"
 #include "engine/time/Time.h"
 
 namespace Vexa::Tool {
 
 std::string FormatTicks(std::int64_t ticks, int fractionDigits) {
-    constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
-    const std::time_t seconds = ticks / engine::kTicksPerSecond - kSecondsBefore1970;
+    const std::time_t seconds = ticks / engine::kTicksPerSecond - engine::kSecondsBefore1970;
     std::tm date{};
     gmtime_r(&seconds, &date);
     const std::string fraction = fmt::format("{:07}", ticks % engine::kTicksPerSecond);
