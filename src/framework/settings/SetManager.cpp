@@ -20,9 +20,17 @@ constexpr int kHighFrameRate = 120;
 constexpr int kLowFrameRate = 30;
 
 constexpr std::pair<const char*, int> kDefaults[] = {
-    {Keys::Audio, 1},       {Keys::HighFPS, 1},     {Keys::SSAO, 0},       {Keys::SquintMode, 1},
-    {Keys::DisplayAxis, 1}, {Keys::ReverseAxis, 0}, {Keys::FPSDisplay, 0}, {Keys::Shadow, 1},
-    {Keys::Bloom, 1},       {Keys::HDR, 1},         {Keys::GraphicLevel, SetManager::kMiddleGraphics},
+    {Keys::Audio, 1},
+    {Keys::HighFPS, 1},
+    {Keys::SSAO, 0},
+    {Keys::SquintMode, 1},
+    {Keys::DisplayAxis, 1},
+    {Keys::ReverseAxis, 0},
+    {Keys::FPSDisplay, 0},
+    {Keys::Shadow, 1},
+    {Keys::Bloom, 1},
+    {Keys::HDR, 1},
+    {Keys::GraphicLevel, SetManager::kMiddleGraphics},
 };
 
 void ApplyAudio(bool isOn) {

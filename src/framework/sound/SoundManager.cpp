@@ -15,7 +15,8 @@ constexpr float kSnapshotBlendSeconds = 0.2f;
 }  // namespace
 
 void SoundManager::Describe(Fields<SoundManager>& fields) {
-    fields.Add("_pauseSnapshot", &SoundManager::_pauseSnapshot).Add("_unpauseSnapshot", &SoundManager::_unpauseSnapshot);
+    fields.Add("_pauseSnapshot", &SoundManager::_pauseSnapshot)
+        .Add("_unpauseSnapshot", &SoundManager::_unpauseSnapshot);
 }
 
 void SoundManager::SetPause() {

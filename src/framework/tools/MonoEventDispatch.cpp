@@ -6,35 +6,34 @@
 using namespace engine;
 
 void MonoEventDispatch::Describe(Fields<MonoEventDispatch>& fields) {
-    fields
-.Add("onCollisionEnter2D", &MonoEventDispatch::onCollisionEnter2D)
-.Add("onCollisionExit2D", &MonoEventDispatch::onCollisionExit2D)
-.Add("onCollisionStay2D", &MonoEventDispatch::onCollisionStay2D)
-.Add("onTriggerEnter2D", &MonoEventDispatch::onTriggerEnter2D)
-.Add("onTriggerExit2D", &MonoEventDispatch::onTriggerExit2D)
-.Add("onTriggerStay2D", &MonoEventDispatch::onTriggerStay2D)
-;}
+    fields.Add("onCollisionEnter2D", &MonoEventDispatch::onCollisionEnter2D)
+        .Add("onCollisionExit2D", &MonoEventDispatch::onCollisionExit2D)
+        .Add("onCollisionStay2D", &MonoEventDispatch::onCollisionStay2D)
+        .Add("onTriggerEnter2D", &MonoEventDispatch::onTriggerEnter2D)
+        .Add("onTriggerExit2D", &MonoEventDispatch::onTriggerExit2D)
+        .Add("onTriggerStay2D", &MonoEventDispatch::onTriggerStay2D);
+}
 
 void MonoEventDispatch::OnCollisionEnter(const Collision& collision) {
- onCollisionEnter2D(collision.object);
+    onCollisionEnter2D(collision.object);
 }
 
 void MonoEventDispatch::OnCollisionExit(const Collision& collision) {
- onCollisionExit2D(collision.object);
+    onCollisionExit2D(collision.object);
 }
 
 void MonoEventDispatch::OnCollisionStay(const Collision& collision) {
- onCollisionStay2D(collision.object);
+    onCollisionStay2D(collision.object);
 }
 
 void MonoEventDispatch::OnTriggerEnter(Collider& other) {
- onTriggerEnter2D(other.Owner());
+    onTriggerEnter2D(other.Owner());
 }
 
 void MonoEventDispatch::OnTriggerExit(Collider& other) {
- onTriggerExit2D(other.Owner());
+    onTriggerExit2D(other.Owner());
 }
 
 void MonoEventDispatch::OnTriggerStay(Collider& other) {
- onTriggerStay2D(other.Owner());
+    onTriggerStay2D(other.Owner());
 }
