@@ -51,12 +51,16 @@ public:
     struct Item {
         DrawState state;  // with the material and the blend filled in
         std::optional<float> depth;
+        int batch = 0;  // equal for items that may be drawn in any sequence and can share a draw call
         // Either a mesh, with its instance...
         const Mesh* mesh = nullptr;
         std::uint32_t instance = 0;
+        bool isMirrored = false;
         // ...or a run of Indices().
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+
+        bool SharesDrawCallWith(const Item& other) const;
     };
 
     struct Instance {
@@ -94,6 +98,7 @@ public:
 
 private:
     Item& AddItem(const DrawState& state, std::optional<Vec3> center);
+    void NumberBatches();
     void AddRun(const DrawState& state, std::size_t firstIndex, std::optional<Vec3> center);
 
     const Camera* _camera = nullptr;

@@ -39,9 +39,11 @@ public:
     bool operator==(const ShaderValues&) const = default;
 
 private:
+    using Entry = std::pair<std::string, Value>;
+
     void Set(std::string_view name, Value value);
 
-    std::vector<std::pair<std::string, Value>> _entries;
+    std::vector<Entry> _entries;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
         Rgba,    // four bytes a pixel
         Alpha,   // one byte a pixel, which samples as white with that alpha
         Target,  // no pixels of its own: cameras and image effects draw into it
+        HdrTarget,  // the renderer's own: finer steps of colour, and next to no alpha
+        Depth,  // the renderer's own
     };
 
     struct Options {

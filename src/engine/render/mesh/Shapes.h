@@ -16,11 +16,11 @@ MeshData Disc(float radius, int sides = 2 * kRoundSides);
 // An arc of less than 360 degrees is centred on +y.
 MeshData Ring(float innerRadius, float outerRadius, float degrees = 360.0f, int sides = 2 * kRoundSides);
 // The outline may be concave, and may run either way round.
-MeshData Polygon(std::span<const Vec2> outline);
+MeshData Polygon(std::span<const Vec2> points);
 
 // Turns a profile of (radius, height) points, listed from the bottom up, about the axis. With few sides the faces
 // are flat.
-MeshData Lathe(std::span<const Vec2> profile, int sides = kRoundSides, float degrees = 360.0f);
+MeshData Lathe(std::span<const Vec2> points, int sides = kRoundSides, float degrees = 360.0f);
 MeshData Sphere(float radius, int sides = kRoundSides);
 MeshData Cylinder(float radius, float height, float bevel = 0.0f, int sides = kRoundSides);
 MeshData Cone(float radius, float height, float topRadius = 0.0f, int sides = kRoundSides);
@@ -29,7 +29,7 @@ MeshData Capsule(float radius, float height, int sides = kRoundSides);
 MeshData Torus(float radius, float tubeRadius, float degrees = 360.0f, int sides = 2 * kRoundSides);
 
 // A filled outline with a height, and a bevel around its top.
-MeshData Extrusion(std::span<const Vec2> outline, float height, float bevel = 0.0f);
+MeshData Extrusion(std::span<const Vec2> points, float height, float bevel = 0.0f);
 MeshData Box(Vec3 size, float bevel = 0.0f);
 // A regular polygon with a corner at +y.
 MeshData Prism(int sides, float radius, float height, float bevel = 0.0f);
