@@ -1,0 +1,5 @@
+// How much of this pixel is covered by the lines of a square grid, which are about one pixel wide.
+float GridLines(vec2 cells) {
+    vec2 pixelsAway = abs(fract(cells + 0.5) - 0.5) / fwidth(cells);
+    return Saturate(1.1 - min(pixelsAway.x, pixelsAway.y));
+}
