@@ -65,5 +65,5 @@ void StartGame(const GameOptions& options) {
     }
     UseAdMode(options.ads);
     Scene::LoadNow(kStartScene);
-    if (!options.scene.empty()) App::Scene().SetFirstScene(options.scene);
+    if (!options.scene.empty()) Vexa::App::Scene().SetFirstScene(options.scene);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <ctime>
 #include <random>
 #include <thread>
 
@@ -20,7 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::int64_t kTicksAt1970 = 621'355'968'000'000'000;
 // How long a minimised game may take to notice a signal.
 constexpr int kDozeMilliseconds = 200;
 constexpr int kMouseId = 0;
@@ -187,18 +185,6 @@ void DesktopPlatform::TakeWindowChange(const SDL_Event& event) {
 
 double DesktopPlatform::Seconds() const {
     return std::chrono::duration<double>(Clock::now() - _start).count();
-}
-
-std::int64_t DesktopPlatform::UtcTicks() const {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-    return kTicksAt1970 + std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::int64_t DesktopPlatform::LocalTicks() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return UtcTicks() + local.tm_gmtoff * kTicksPerSecond;
 }
 
 void DesktopPlatform::OpenUrl(const std::string& url) {

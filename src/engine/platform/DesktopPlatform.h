@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/platform/Calendar.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 
@@ -26,8 +27,8 @@ public:
 
     void BeginFrame(std::vector<PlatformEvent>& events) override;
     double Seconds() const override;
-    std::int64_t LocalTicks() const override;
-    std::int64_t UtcTicks() const override;
+    std::int64_t LocalTicks() const override { return SystemLocalTicks(); }
+    std::int64_t UtcTicks() const override { return SystemUtcTicks(); }
     std::uint64_t RandomSeed() const override { return _seed; }
     Vec2i WindowSize() const override { return _pixelSize; }
     void OpenUrl(const std::string& url) override;

@@ -25,7 +25,8 @@ void Texture::Update(Vec2i corner, Vec2i size, std::span<const std::uint8_t> pix
     const Vec2i end = corner + size;
     const std::size_t rowBytes = static_cast<std::size_t>(size.x) * BytesPerPixel();
     const bool isInside = std::min({corner.x, corner.y, size.x, size.y}) >= 0 && end.x <= _size.x && end.y <= _size.y;
-    if (!isInside || pixels.size() != rowBytes * size.y) throw std::invalid_argument("the pixels do not fit the texture");
+    if (!isInside || pixels.size() != rowBytes * size.y)
+        throw std::invalid_argument("the pixels do not fit the texture");
     if (pixels.empty()) return;
 
     for (int row = 0; row < size.y; ++row) {

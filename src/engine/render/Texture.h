@@ -18,11 +18,11 @@ using TexturePtr = std::shared_ptr<Texture>;
 class Texture {
 public:
     enum class Format {
-        Rgba,    // four bytes a pixel
-        Alpha,   // one byte a pixel, which samples as white with that alpha
-        Target,  // no pixels of its own: cameras and image effects draw into it
+        Rgba,       // four bytes a pixel
+        Alpha,      // one byte a pixel, which samples as white with that alpha
+        Target,     // no pixels of its own: cameras and image effects draw into it
         HdrTarget,  // the renderer's own: finer steps of colour, and next to no alpha
-        Depth,  // the renderer's own
+        Depth,      // the renderer's own
     };
 
     struct Options {

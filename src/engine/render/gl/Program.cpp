@@ -45,7 +45,8 @@ Program::Program(const std::string& shader, Geometry geometry, int pass) {
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(_name.id, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) throw ContentError(fmt::format("shaders/{}.glsl: {}", shader, InfoLog(glGetProgramInfoLog, _name.id)));
+    if (!isLinked)
+        throw ContentError(fmt::format("shaders/{}.glsl: {}", shader, InfoLog(glGetProgramInfoLog, _name.id)));
     ListUniforms();
 }
 

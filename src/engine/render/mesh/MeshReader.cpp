@@ -76,14 +76,17 @@ MeshData ReadShape(const Node::Entry& shape, Keys& keys) {
                                             keys.Get("closed", false), keys.Get("side", 0.0f)});
     }
     shape.key.Expected(
-        "a shape: box, sphere, cylinder, cone, capsule, torus, prism, quad, disc, ring, polygon, lathe, extrude or wall");
+        "a shape: box, sphere, cylinder, cone, capsule, torus, prism, quad, disc, ring, polygon, lathe, extrude or "
+        "wall");
 }
 
 Mat4 ReadPose(Keys& keys) {
     const Axis axis = keys.Get("axis", Axis::z);
     const Quat tipped = axis == Axis::z ? kNoRotation : FromToRotation(-kForward, axis == Axis::x ? kRight : kUp);
     const Node* turn = keys.Find("turn");
-    const Quat turned = !turn ? kNoRotation : turn->IsScalar() ? TurnZ(turn->AsFloat()) : FromEuler(ReadAs<Vec3>(*turn));
+    const Quat turned = !turn              ? kNoRotation
+                        : turn->IsScalar() ? TurnZ(turn->AsFloat())
+                                           : FromEuler(ReadAs<Vec3>(*turn));
     const Mat4 placed = glm::translate(Mat4(1.0f), keys.Get("at", Vec3(0.0f))) * glm::mat4_cast(turned);
     return glm::scale(placed, keys.Get("scale", Vec3(1.0f))) * glm::mat4_cast(tipped);
 }

@@ -104,7 +104,8 @@ MeshData SweepAroundAxis(const Profile& profile, int sides, float degrees) {
         const Vec2 to = spokes[i + 1];
         const bool isRound = glm::dot(from, to) > kSmoothCosine;
         const Vec2 face = Normalized(from + to);
-        Sweep(mesh, profile, {{}, from, isRound ? from : face, i / steps}, {{}, to, isRound ? to : face, (i + 1) / steps});
+        Sweep(mesh, profile, {{}, from, isRound ? from : face, i / steps},
+              {{}, to, isRound ? to : face, (i + 1) / steps});
     }
     return mesh;
 }
@@ -136,7 +137,8 @@ MeshData Cap(std::span<const Vec2> polygon, float z, Face face) {
     }
     MeshData mesh{.indices = outline::Triangulate(polygon)};
     for (const Vec2 point : polygon) {
-        mesh.vertices.push_back({ToVec3(point, z), face == Face::Top ? -kForward : kForward, (point - low) / (high - low)});
+        mesh.vertices.push_back(
+            {ToVec3(point, z), face == Face::Top ? -kForward : kForward, (point - low) / (high - low)});
     }
     if (face == Face::Bottom) std::ranges::reverse(mesh.indices);
     return mesh;
