@@ -94,6 +94,7 @@ public:
 
 private:
     void InitGameData();
+    void Hold(Data::PlayerArchiveData archive);
     const std::vector<Data::ChapterData>& Chapters() const;
 
     Data::GameData _gameData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/archive/PlayerArchiveData.h"
 #include "data/tables/GameData.h"
 #include "framework/IManager.h"
 
@@ -7,10 +8,6 @@
 enum class PurchaseSource { Buy = 1, Lottery = 2 };
 
 namespace Vexa {
-
-namespace Data {
-struct PlayerArchiveData;
-}
 
 // How the game reads and changes the player's archive: gold, strength and its refill over time, the daily reset,
 // progress, what is owned and what is selected. Changes are announced on the event bus, counts by how much they
@@ -29,17 +26,17 @@ public:
     void UpdateData();
     bool Save();
 
-    int Gold() const;
-    int GoldInc() const;
-    int GoldDec() const;
-    int Strength() const;
+    int Gold() const { return Archive().Consumable->Gold; }
+    int GoldInc() const { return Archive().Consumable->GoldInc; }
+    int GoldDec() const { return Archive().Consumable->GoldDec; }
+    int Strength() const { return Archive().Consumable->Strength; }
     // Where the refill stops; purchases and prizes may go beyond it.
-    int MaxStrength() const;
-    int ReviveCoin() const;
-    int MaxReviveCoin() const;
-    int FreeReviveCnt() const;
-    int WatchAdsLotteryCnt() const;
-    int WatchAdsAwardCnt() const;
+    int MaxStrength() const { return Archive().Dynamic->archive_strength_max; }
+    int ReviveCoin() const { return Archive().Consumable->ReviveCoin; }
+    int MaxReviveCoin() const { return Archive().Consumable->MaxReviveCoin; }
+    int FreeReviveCnt() const { return Archive().Consumable->FreeRevive; }
+    int WatchAdsLotteryCnt() const { return Archive().Special->WatchAdsLotteryCnt; }
+    int WatchAdsAwardCnt() const { return Archive().Special->WatchAdsAwardCnt; }
     bool CheckStrength() const { return Strength() > 0; }
     bool CheckRevive() const { return ReviveCoin() > 0; }
 
@@ -61,29 +58,29 @@ public:
     bool ProcessWatchAdsLottery();
 
     // The tunable values, which DynamicData explains.
-    int archive_game_revivemoney() const;
-    int archive_strength_recoveryinterval() const;
-    int ads_condition_levelcnt() const;
-    int ads_start_coolingtime() const;
-    int ads_end_coolingtime() const;
+    int archive_game_revivemoney() const { return Archive().Dynamic->archive_game_revivemoney; }
+    int archive_strength_recoveryinterval() const { return Archive().Dynamic->archive_strength_recoveryinterval; }
+    int ads_condition_levelcnt() const { return Archive().Dynamic->ads_condition_levelcnt; }
+    int ads_start_coolingtime() const { return Archive().Dynamic->ads_start_coolingtime; }
+    int ads_end_coolingtime() const { return Archive().Dynamic->ads_end_coolingtime; }
 
-    int LastSelectRole() const;
-    int LastSelectTrail() const;
-    int LastSelectChapter() const;
-    int LastSelectLevel() const;
-    int LastSelectChapterActivity() const;
-    int LastSelectLevelActivity() const;
+    int LastSelectRole() const { return Archive().Preference->LastSelectRole; }
+    int LastSelectTrail() const { return Archive().Preference->LastSelectTrail; }
+    int LastSelectChapter() const { return Archive().Preference->LastSelectChapter; }
+    int LastSelectLevel() const { return Archive().Preference->LastSelectLevel; }
+    int LastSelectChapterActivity() const { return Archive().Preference->LastSelectChapterActivity; }
+    int LastSelectLevelActivity() const { return Archive().Preference->LastSelectLevelActivity; }
     void SetLastSelectRole(int id);
     void SetLastSelectTrail(int id);
-    void SetLastSelectChapter(int id);
-    void SetLastSelectLevel(int id);
-    void SetLastSelectChapterActivity(int id);
-    void SetLastSelectLevelActivity(int id);
+    void SetLastSelectChapter(int id) { Archive().Preference->LastSelectChapter = id; }
+    void SetLastSelectLevel(int id) { Archive().Preference->LastSelectLevel = id; }
+    void SetLastSelectChapterActivity(int id) { Archive().Preference->LastSelectChapterActivity = id; }
+    void SetLastSelectLevelActivity(int id) { Archive().Preference->LastSelectLevelActivity = id; }
 
     // The ids of the unlocked, or of the locked, chapters of a kind.
     std::vector<int> UnlockChapter(bool isActivity) const;
     std::vector<int> LockChapter(bool isActivity) const;
-    bool IsChapterUnlock(int chapterId) const;
+    bool IsChapterUnlock(int chapterId) const { return Archive().Pass->IsChapterUnlock(chapterId); }
     // False when it is no chapter of that kind, or is unlocked already.
     bool UnlockChapter(int chapter, bool isActivity);
     void UnlockChapter(int) = delete;  // An id would silently become the flag.
@@ -104,7 +101,7 @@ public:
     // True when the level had not been passed before. Throws when there is no such chapter of that kind.
     bool AppendCompleteLevel(int level, int chapter, bool isActivity);
 
-    const std::vector<int>& PurchasedItemIDs() const;
+    const std::vector<int>& PurchasedItemIDs() const { return *Archive().Purchase->PurchasedItemIDs; }
     // The goods that sell what is owned, in the order it was acquired.
     std::vector<const Data::GoodsData*> GetPurchasedGoods() const;
     std::vector<const Data::GoodsData*> GetPurchasedGoods(Data::ItemType itemType) const;

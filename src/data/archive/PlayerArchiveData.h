@@ -17,6 +17,9 @@ inline constexpr int kDefaultRole = 1;
 inline constexpr int kDefaultTrail = 101;
 inline constexpr int kFirstChapter = 1;
 
+// Changes a count, stopping at the largest int. False, with nothing changed, when it would fall below 0.
+bool ChangeCount(int& count, int change);
+
 // What the player last chose in the menus.
 struct PreferenceData {
     int LastSelectChapter = 0;
@@ -40,6 +43,9 @@ struct PassData {
     // Level ids; none for a chapter without an entry.
     const std::vector<int>& PassedLevels(int chapterId) const;
     const std::vector<int>& AttainedLevels(int chapterId) const;
+    // False when the level was recorded already.
+    bool AddPassedLevel(int chapterId, int levelId);
+    bool AddAttainedLevel(int chapterId, int levelId);
 
     ByChapter<int> PassChapterLevel;              // in the order they were first passed
     std::optional<std::vector<int>> PassChapter;  // the unlocked chapters
@@ -55,6 +61,8 @@ struct PurchaseData {
 
 struct ConsumableData {
     void Check();
+    // Adds or takes gold, and keeps the totals. False, with nothing changed, when there is too little.
+    bool ChangeGold(int change);
 
     int Strength = 0;
     int MaxStrength = 0;  // retired in 3.8.6 for archive_strength_max

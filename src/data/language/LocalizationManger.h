@@ -27,7 +27,9 @@ public:
     // The preference whose presence says that the player has chosen a language.
     static constexpr const char* kHasChosenKey = "SetLanguage";
 
-    // The one instance, made on first use.
+    LocalizationManger() { ParseJson(); }
+
+    // The game's instance, made on first use.
     static LocalizationManger& Init();
     // Runs after every change of language.
     static engine::Hook<>& EventChangeLanguage();
@@ -40,8 +42,6 @@ public:
     void SetLang(int type);
 
 private:
-    LocalizationManger() { ParseJson(); }
-
     void ParseJson();
 
     std::map<std::string, std::string, std::less<>> Language;

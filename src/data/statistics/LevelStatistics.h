@@ -7,7 +7,7 @@ namespace Vexa::Data {
 // What happened in one level during one attempt at its big level. The battle writes it.
 struct LevelStatistics {
     // Forgets everything but which level it is.
-    void Reset() { *this = {.ChapterID = ChapterID, .LevelID = LevelID}; }
+    void Reset();
     std::string ToString() const;
 
     int ChapterID = 0;
