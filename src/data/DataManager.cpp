@@ -255,7 +255,8 @@ Dictionary<int, std::vector<int>> DataManager::LoadChapterAndLevels(bool isActiv
 Dictionary<int, int> DataManager::GetChapterLevelCnt(bool isActivity) const {
     return Logged("GetChapterLevelCnt", [&] {
         Dictionary<int, int> counts;
-        for (const auto& [id, levels] : LoadChapterAndLevels(isActivity)) counts.Add(id, static_cast<int>(levels.size()));
+        for (const auto& [id, levels] : LoadChapterAndLevels(isActivity))
+            counts.Add(id, static_cast<int>(levels.size()));
         return counts;
     });
 }

@@ -44,7 +44,8 @@ std::vector<std::string> Cells(std::string_view row) {
 languageData ReadRow(const Node::Entry& entry) {
     const auto cells = entry.value.IsScalar() ? Cells(entry.value.Text()) : std::vector<std::string>();
     if (cells.size() != kColumns.size()) {
-        entry.key.Fail(fmt::format("{} has {} texts, but needs {} with | between them", entry.Name(), cells.size(), kColumns.size()));
+        entry.key.Fail(fmt::format("{} has {} texts, but needs {} with | between them", entry.Name(), cells.size(),
+                                   kColumns.size()));
     }
     languageData row{.Key = entry.Name()};
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -62,7 +63,8 @@ std::vector<languageData> PackLanguages(const std::vector<Node>& files) {
     for (const Node& file : files) {
         for (const Node::Entry& entry : file.Entries()) {
             if (const auto [first, isNew] = keys.emplace(entry.Name(), entry.key); !isNew) {
-                entry.key.Fail(fmt::format("{} is already a key at {}:{}", entry.Name(), first->second.File(), first->second.Line()));
+                entry.key.Fail(fmt::format("{} is already a key at {}:{}", entry.Name(), first->second.File(),
+                                           first->second.Line()));
             }
             rows.push_back(ReadRow(entry));
         }

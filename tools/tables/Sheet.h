@@ -13,7 +13,8 @@ template <class Record>
 class Row : public Record {
 public:
     // Reads every column but `nested`, which is left to the caller. `name` is how errors refer to the row.
-    Row(const engine::Node& node, std::string name, std::string_view nested = {}) : _node(node), _name(std::move(name)) {
+    Row(const engine::Node& node, std::string name, std::string_view nested = {})
+        : _node(node), _name(std::move(name)) {
         try {
             for (const engine::Node::Entry& cell : node.Entries()) {
                 if (cell.Name() != nested) ReadCell(cell);

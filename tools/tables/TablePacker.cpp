@@ -55,7 +55,8 @@ private:
         int bigLevelId = 0;
         for (const Node& node : chapter.Source().Require("BigLevels").Items()) {
             ++bigLevelId;
-            Row<ChapterBigLevelData> bigLevel(node, fmt::format("big level {}-{}", chapter.ChapterID, bigLevelId), "Levels");
+            Row<ChapterBigLevelData> bigLevel(node, fmt::format("big level {}-{}", chapter.ChapterID, bigLevelId),
+                                              "Levels");
             bigLevel.ChapterID = chapter.ChapterID;
             bigLevel.BigLevelID = bigLevelId;
             bigLevel.Require(bigLevel.DoubleGold <= 1.0f, "DoubleGold is a chance from 0 to 1");
@@ -80,10 +81,12 @@ private:
             _chapters.Needed(id).Require(_chapters.Needed(id).IsActivity, "this must be an activity chapter");
         }
         for (const int id : {1001, 1004}) {
-            _chapters.Needed(id).Require(_chapters.Needed(id).SortID != 0, "the carousel can open here, so it needs a SortID");
+            _chapters.Needed(id).Require(_chapters.Needed(id).SortID != 0,
+                                         "the carousel can open here, so it needs a SortID");
         }
         const ChapterLevelData& last = data.ChapterLevel->At(kFirstChapter).back();
-        _chapters.Needed(kFirstChapter).Require(last.BigLevelID >= kFirstChapterBigLevels && last.LevelID >= kFirstChapterLevels,
+        _chapters.Needed(kFirstChapter)
+            .Require(last.BigLevelID >= kFirstChapterBigLevels && last.LevelID >= kFirstChapterLevels,
                      fmt::format("it needs {} big levels and {} levels", kFirstChapterBigLevels, kFirstChapterLevels));
     }
 
@@ -99,8 +102,10 @@ private:
         }
         for (const auto& role : _roles.Rows()) {
             role.Require(role.HP > 0 && role.MaxSpeed > 0.0f, "HP and MaxSpeed must be above 0");
-            role.Require(role.BulletTime > 0.0f && role.BulletTime < kBulletTimeLimit, "BulletTime must lie above 0 and below 1/3");
-            role.Require(role.SkillName.empty() || skillNames.contains(role.SkillName), "there is no skill " + role.SkillName);
+            role.Require(role.BulletTime > 0.0f && role.BulletTime < kBulletTimeLimit,
+                         "BulletTime must lie above 0 and below 1/3");
+            role.Require(role.SkillName.empty() || skillNames.contains(role.SkillName),
+                         "there is no skill " + role.SkillName);
             role.Require(!role.PrefabName.empty(), "it needs a PrefabName");
             role.Require(IsItem(role.ID, ItemType::Ball), "a role needs a ball item with the same id");
         }
@@ -114,7 +119,8 @@ private:
             if (item.IsOwnable()) RequireText(item, item.Description);
             item.Require(!item.ResourceName.empty(), "it needs a ResourceName");
             if (item.Type == ItemType::Ball) {
-                item.Require(ParseInt(item.Value) == item.ID && _roles.Find(item.ID), "a ball's id, Value and role id must be equal");
+                item.Require(ParseInt(item.Value) == item.ID && _roles.Find(item.ID),
+                             "a ball's id, Value and role id must be equal");
             } else if (!item.IsOwnable()) {
                 item.Require(ParseInt(item.Value) > 0, "Value must be an amount above 0");
             }

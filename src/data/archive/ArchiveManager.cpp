@@ -20,7 +20,7 @@ namespace {
 
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
 
-constexpr std::chrono::hours kDayTurnsAt{2};  // so that playing past midnight is still the same day
+constexpr std::chrono::hours kDayTurnsAt{2};                   // so that playing past midnight is still the same day
 constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;  // the end of the year 9999
 constexpr int kNoChapter = -1;
 
@@ -55,7 +55,9 @@ struct Refill {
     int PointsEarned() const { return static_cast<int>(std::clamp<std::int64_t>(elapsed / interval, 0, room)); }
     // Negative when the clock has been put back.
     std::int64_t IntoInterval() const { return elapsed % interval; }
-    float SecondsLeft() const { return static_cast<float>(static_cast<double>(interval - IntoInterval()) / kTicksPerSecond); }
+    float SecondsLeft() const {
+        return static_cast<float>(static_cast<double>(interval - IntoInterval()) / kTicksPerSecond);
+    }
 
     std::int64_t interval;  // in ticks
     std::int64_t elapsed;
@@ -231,7 +233,8 @@ bool ArchiveManager::UnlockChapter(int chapter, bool isActivity) {
 
 auto ArchiveManager::GetVaildChapterAndLevel(bool isActivity) const -> LevelsByChapter {
     LevelsByChapter levels;
-    for (const int id : UnlockChapter(isActivity)) levels.Add(id, SelectableLevels(id, Archive().Pass->PassedLevels(id)));
+    for (const int id : UnlockChapter(isActivity))
+        levels.Add(id, SelectableLevels(id, Archive().Pass->PassedLevels(id)));
     return levels;
 }
 
@@ -272,7 +275,8 @@ void ArchiveManager::AppendAttainLevel(int level, int chapter) {
 }
 
 bool ArchiveManager::AppendCompleteLevel(int level, int chapter, bool isActivity) {
-    Tool::Checker::NotNull(App::Data().LoadChapter(chapter, isActivity), "AppendCompleteLevel 不存在章节：{0}", chapter);
+    Tool::Checker::NotNull(App::Data().LoadChapter(chapter, isActivity), "AppendCompleteLevel 不存在章节：{0}",
+                           chapter);
     if (!Archive().Pass->AddPassedLevel(chapter, level)) return false;
     App::Event().Call(EventNames::Archive::CompleteLevel, chapter, level, kNoChapter);
     return true;
@@ -293,7 +297,8 @@ std::vector<const GoodsData*> ArchiveManager::GetPurchasedGoods() const {
 
 std::vector<const GoodsData*> ArchiveManager::GetPurchasedGoods(ItemType itemType) const {
     std::vector<const GoodsData*> purchased = GetPurchasedGoods();
-    std::erase_if(purchased, [itemType](const GoodsData* goods) { return DataExtension::GetItem(*goods)->Type != itemType; });
+    std::erase_if(purchased,
+                  [itemType](const GoodsData* goods) { return DataExtension::GetItem(*goods)->Type != itemType; });
     return purchased;
 }
 

@@ -144,7 +144,8 @@ auto PlayerArchiveChecker::Store(Archive data, const std::string& path) -> Outco
     return Outcome::Unsaved;
 }
 
-void PlayerArchiveChecker::FixedPlayerArchive(Archive& data, const VersionParse& oldVersion, const VersionParse& newVersion) {
+void PlayerArchiveChecker::FixedPlayerArchive(Archive& data, const VersionParse& oldVersion,
+                                              const VersionParse& newVersion) {
     const auto isBefore = [&oldVersion](const char* version) {
         return VersionParse::Compare(oldVersion, VersionParse(version)) < 0;
     };

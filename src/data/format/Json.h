@@ -15,7 +15,8 @@
 namespace Vexa::Data::json {
 
 // Keeps members in order, and writes a float as a float: 0.1, not 0.10000000149011612.
-using Value = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Value =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 template <class T>
 Value Write(const T& value) {
@@ -35,7 +36,8 @@ Value Write(const T& value) {
         return value;
     } else {
         Value object = Value::object();
-        ForEachMember(value, [&object](const std::string& name, const auto& member, int = 0) { object[name] = Write(member); });
+        ForEachMember(
+            value, [&object](const std::string& name, const auto& member, int = 0) { object[name] = Write(member); });
         return object;
     }
 }
@@ -45,13 +47,15 @@ inline void Expect(bool fits, const char* what, const Value& found) {
 }
 
 inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 template <std::integral T>
 T ReadInteger(const Value& from) {
     Expect(from.is_number_integer(), "a whole number", from);
-    const bool fits = from.is_number_unsigned() ? std::in_range<T>(from.get<std::uint64_t>()) : std::in_range<T>(from.get<std::int64_t>());
+    const bool fits = from.is_number_unsigned() ? std::in_range<T>(from.get<std::uint64_t>())
+                                                : std::in_range<T>(from.get<std::int64_t>());
     Expect(fits, "a smaller number", from);
     return from.get<T>();
 }

@@ -27,11 +27,13 @@ public:
     }
 
     void Encrypt(std::string& data) {
-        cbc_encrypt(&_context, &Apply<des_encrypt>, DES_BLOCK_SIZE, _vector.data(), data.size(), Bytes(data), Bytes(data));
+        cbc_encrypt(&_context, &Apply<des_encrypt>, DES_BLOCK_SIZE, _vector.data(), data.size(), Bytes(data),
+                    Bytes(data));
     }
 
     void Decrypt(std::string& data) {
-        cbc_decrypt(&_context, &Apply<des_decrypt>, DES_BLOCK_SIZE, _vector.data(), data.size(), Bytes(data), Bytes(data));
+        cbc_decrypt(&_context, &Apply<des_decrypt>, DES_BLOCK_SIZE, _vector.data(), data.size(), Bytes(data),
+                    Bytes(data));
     }
 
 private:
@@ -73,7 +75,8 @@ std::string FromBase64(std::string text) {
     std::string data(length, '\0');
     base64_decode_ctx decoder;
     base64_decode_init(&decoder);
-    if (!base64_decode_update(&decoder, &length, Bytes(data), text.size(), text.data()) || !base64_decode_final(&decoder)) {
+    if (!base64_decode_update(&decoder, &length, Bytes(data), text.size(), text.data()) ||
+        !base64_decode_final(&decoder)) {
         throw std::invalid_argument("the text is not Base64");
     }
     data.resize(length);

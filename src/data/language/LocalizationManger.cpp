@@ -27,7 +27,8 @@ LanguageType LanguageOfLocale(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
     const auto mentions = [locale](std::string_view part) { return locale.find(part) != std::string_view::npos; };
     if (code == "zh") {
-        const bool isTraditional = !mentions("Hans") && (mentions("Hant") || mentions("TW") || mentions("HK") || mentions("MO"));
+        const bool isTraditional =
+            !mentions("Hans") && (mentions("Hant") || mentions("TW") || mentions("HK") || mentions("MO"));
         return isTraditional ? LanguageType::繁體中文 : LanguageType::简体中文;
     }
     if (code == "pt") return LanguageType::Português;

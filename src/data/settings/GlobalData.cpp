@@ -38,7 +38,8 @@ void GlobalData::Describe(Fields<GlobalData>& fields) {
 }
 
 void GlobalData::OnLoaded() {
-    for (const float chance : {_lotteryBallPercent, _lotteryBallMinPercent, _lotteryBallMaxPercent, _lotteryDeltaPercent, _lotteryTrailPercent}) {
+    for (const float chance : {_lotteryBallPercent, _lotteryBallMinPercent, _lotteryBallMaxPercent,
+                               _lotteryDeltaPercent, _lotteryTrailPercent}) {
         if (chance < 0.0f || chance > 1.0f) throw std::invalid_argument("a lottery chance lies between 0 and 1");
     }
 }
