@@ -21,6 +21,17 @@
 #include "framework/tools/AutoRotation.h"
 #include "framework/tools/DontDestoryOnLoad.h"
 #include "framework/tools/MonoEventDispatch.h"
+#include "framework/ui/SmallWidgets.h"
+#include "framework/ui/SpriteDatabase.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIRoot.h"
+#include "framework/ui/UIText.h"
+#include "framework/ui/panels/InitPanel.h"
+#include "framework/ui/panels/LoadPanel.h"
+#include "framework/ui/panels/MessageBox.h"
+#include "framework/ui/panels/MessagePanel.h"
+#include "framework/ui/panels/TipsPanel.h"
+#include "framework/ui/panels/TipsPrefab.h"
 
 void RegisterFramework(engine::Registry& registry) {
     using namespace Vexa;
@@ -31,4 +42,6 @@ void RegisterFramework(engine::Registry& registry) {
     registry.Add<Data::ElementResources, Element::ElementBehavior, Element::BulletElement, Element::LevelElement>();
     registry.Add<Common::AudioRecycle, Common::AutoRotation, Tool::DontDestoryOnLoad>();
     registry.Add<MonoEventDispatch, SetResolution, TimeScaleManager>();
+    registry.Add<UIManager, UI::UIRoot, UI::Panel::InitPanel, UI::Panel::LoadPanel, TipsPanel, TipsPrefab>();
+    registry.Add<MessageBox, MessagePanel, UIText, UIMeshText, SpriteDatabase, UI_Toggle, CanvasGroupSetting>();
 }

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/GameRegistry.h"
+#include "drive/Script.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -17,6 +18,7 @@ void GameTest::Launch() {
     Scene::LoadNow(SceneManager::kStartSceneName);
     ForgetEvents();
     if (!App::IsInit()) return;
+    _driver.emplace(*platform);
     App::Event().onRaised.Add(Action<std::string_view, const EventArguments&>::Unowned(
         [this](std::string_view name, const EventArguments& arguments) {
             _events.push_back({std::string(name), arguments});
@@ -34,6 +36,10 @@ void GameTest::OpenScene(const std::string& name) {
         App::Scene().LoadSceneAsync(name);
     }
     RunUntilLoaded(name);
+}
+
+void GameTest::Play(const std::string& lines) {
+    drive::Play(Finger(), lines);
 }
 
 std::vector<std::string> GameTest::EventLog() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Driver.h"
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
 #include "support/EngineTest.h"
@@ -25,6 +26,13 @@ protected:
     // Boots first if need be. "Dev/Empty" is a stage with nothing on it.
     void OpenScene(const std::string& name);
 
+    // The player's finger. These throw a drive::Failure for what does not hold.
+    drive::Driver& Finger() { return _driver.value(); }
+    // A widget, by a path such as "DeadPanel/Gold".
+    void Tap(const std::string& path) { Finger().Tap(path); }
+    // Lines of a play script: Play("until panel DeadPanel \n tap Gold").
+    void Play(const std::string& lines);
+
     // What the bus has carried since the launch or since ForgetEvents, oldest first.
     std::vector<std::string> EventLog() const;
     template <class... Args>
@@ -43,4 +51,5 @@ private:
     void RunUntilLoaded(const std::string& sceneName);
 
     std::vector<RaisedEvent> _events;
+    std::optional<drive::Driver> _driver;
 };

@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-
-namespace engine {
-class Sprite;
-}
+#include "engine/ui/Sprite.h"
 
 // A set of icons that code picks from by name, such as the pictures of the store's goods. A sprite goes by the
 // last part of its path.
@@ -18,10 +15,10 @@ public:
     static void Describe(engine::Fields<SpriteDatabase>& fields);
 
     // None when no sprite has the name; of two that have it, the later.
-    engine::Ref<engine::Sprite> find(const std::string& name);
+    engine::Sprite find(const std::string& name);
     void reset() { spriteDict_.reset(); }
 
 private:
-    std::vector<engine::Ref<engine::Sprite>> sprites;
-    std::optional<std::map<std::string, engine::Ref<engine::Sprite>>> spriteDict_;
+    std::vector<engine::Sprite> sprites;
+    std::optional<std::map<std::string, engine::Sprite>> spriteDict_;
 };

@@ -51,7 +51,7 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool interactable);
     // The picture behind the panels, or none.
-    void SetView(engine::Ref<engine::Sprite> view);
+    void SetView(const engine::Sprite& view);
 
     // A message that floats up and fades: a localization key, or else the final text.
     void ShowTips(const std::string& msg, bool isKey);
@@ -121,12 +121,12 @@ public:
     bool HasTechPanel() const { return HasCustomPanel(Tech); }
 
 private:
-    bool IsOnStack(const std::string& panelName) const;
-    PanelRef FindOrCreate(const std::string& panelName);
-    void Push(UI::IUIPanel& panel, const std::string& panelName, const PanelArgs& args);
-    void PopAndPreLeave(UI::IUIPanel& top, bool isDestroyed);
+    bool PrepareToShow(const std::string& panelName);
+    PanelRef Push(const std::string& panelName);
+    void PreEnter(UI::IUIPanel& panel, const PanelArgs& args);
+    Callback EnterStep(PanelRef panel, Callback entered);
+    void BeginLeaving(UI::IUIPanel& panel, bool isDestroyed);
     void Retire(PanelRef panel);
-    void FinishLeaving(const std::string& panelName);
 
     MainPanelData _mainPanelData;
     std::map<std::string, PanelRef> _panelPool;  // every stack panel there is: shown, leaving or parked

@@ -6,7 +6,6 @@ namespace engine {
 class Camera;
 class Canvas;
 class CanvasGroup;
-class CanvasScaler;
 class Image;
 }  // namespace engine
 
@@ -19,7 +18,8 @@ public:
 
     engine::Ref<engine::Canvas> Canvas() const { return _canvas; }
     engine::Ref<engine::CanvasGroup> CanvasGroup() const { return _canvasGroup; }
-    engine::Ref<engine::CanvasScaler> CanvasScaler() const { return _canvasScaler; }
+    // The canvas scales itself.
+    engine::Ref<engine::Canvas> CanvasScaler() const { return _canvas; }
     engine::Ref<engine::Camera> Cam() const { return _cam; }
     // A full-screen picture behind the panels.
     engine::Ref<engine::Image> View() const { return _view; }
@@ -54,7 +54,6 @@ private:
     engine::Ref<engine::Object> _tech;
     engine::Ref<engine::Object> _pool;
     engine::Ref<engine::Camera> _cam;
-    engine::Ref<engine::CanvasScaler> _canvasScaler;
     engine::Ref<engine::Image> BtnMask;
 };
 

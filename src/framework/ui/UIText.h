@@ -6,7 +6,7 @@
 
 namespace engine {
 class Text;
-class TextMesh;
+class SceneText;
 }  // namespace engine
 
 // A text that follows the player's language: it holds a localization key, and shows its translation afresh whenever
@@ -53,11 +53,11 @@ private:
 // A localized text that stands in the world.
 class UIMeshText : public LocalizedText {
 public:
-    // The object's text mesh, which is added if there is none.
-    engine::TextMesh& Te();
+    // The object's scene text, which is added if there is none.
+    engine::SceneText& Te();
 
 private:
     void Show(std::string text) override;
 
-    engine::Ref<engine::TextMesh> t;
+    engine::Ref<engine::SceneText> t;
 };

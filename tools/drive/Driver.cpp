@@ -1,0 +1,110 @@
+#include "drive/Driver.h"
+
+#include <algorithm>
+
+#include "drive/Screen.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "framework/App.h"
+#include "framework/events/EventManager.h"
+#include "framework/ui/IUIPanel.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+// Frame lengths do not add up exactly, and one second must not take 61 frames.
+constexpr double kClockSlack = 1e-6;
+
+}  // namespace
+
+Driver::Driver(SimulatedPlatform& platform) : _platform(platform) {
+    Vexa::App::Event().onRaised.Add(this, [this](std::string_view name, const std::vector<Vexa::EventValue>&) {
+        _eventsOfThisStep.emplace(name);
+    });
+}
+
+void Driver::RunFrame() {
+    if (!HasQuit()) Engine::Current().RunFrame();
+}
+
+bool Driver::HasQuit() const {
+    return Engine::Current().IsQuitRequested();
+}
+
+void Driver::Wait(double seconds) {
+    const double end = _platform.Seconds() + seconds - kClockSlack;
+    while (_platform.Seconds() < end && !HasQuit()) RunFrame();
+}
+
+void Driver::WaitUntil(const std::string& what, const std::function<bool()>& condition, double timeout) {
+    const double end = _platform.Seconds() + timeout - kClockSlack;
+    while (!condition()) {
+        if (HasQuit()) throw Failure("the game quit while waiting for {}", what);
+        if (_platform.Seconds() >= end) throw Failure("waited {} s for {}", timeout, what);
+        RunFrame();
+    }
+}
+
+void Driver::WaitForPanel(const std::string& panelName, double timeout) {
+    const auto isReady = [&](Ref<Vexa::UI::IUIPanel> panel) {
+        return panel->ElementName() == panelName && panel->IsInteractable();
+    };
+    WaitUntil("the panel " + panelName, [&] { return std::ranges::any_of(ShownPanels(), isReady); }, timeout);
+}
+
+void Driver::WaitForScene(const std::string& sceneName, double timeout) {
+    WaitUntil("the scene " + sceneName, [&] { return Scene::Name() == sceneName; }, timeout);
+}
+
+void Driver::WaitForEvent(const std::string& eventName, double timeout) {
+    const auto wasRaised = [&] { return _eventsOfLastStep.contains(eventName) || _eventsOfThisStep.contains(eventName); };
+    WaitUntil("the event " + eventName, wasRaised, timeout);
+}
+
+void Driver::BeginStep() {
+    _eventsOfLastStep = std::exchange(_eventsOfThisStep, {});
+}
+
+void Driver::Press(Vec2 point) {
+    if (_isPressing) throw Failure("the finger is down already");
+    _isPressing = true;
+    _finger = point;
+    SendPointer(PointerEvent::Kind::Down);
+}
+
+void Driver::Move(Vec2 point) {
+    if (!_isPressing) throw Failure("the finger is not down");
+    _finger = point;
+    SendPointer(PointerEvent::Kind::Move);
+}
+
+void Driver::Release() {
+    if (!_isPressing) throw Failure("the finger is not down");
+    _isPressing = false;
+    SendPointer(PointerEvent::Kind::Up);
+}
+
+void Driver::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Driver::Tap(const std::string& path) {
+    Tap(PointToTap(path));
+}
+
+void Driver::TypeKey(Key key) {
+    for (const bool isDown : {true, false}) {
+        _platform.Send(KeyEvent{key, isDown});
+        RunFrame();
+    }
+}
+
+void Driver::SendPointer(PointerEvent::Kind kind) {
+    _platform.Send(PointerEvent{.kind = kind, .position = _finger});
+    RunFrame();
+}
+
+}  // namespace drive
