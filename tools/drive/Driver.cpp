@@ -20,9 +20,8 @@ constexpr double kClockSlack = 1e-6;
 }  // namespace
 
 Driver::Driver(SimulatedPlatform& platform) : _platform(platform) {
-    Vexa::App::Event().onRaised.Add(this, [this](std::string_view name, const std::vector<Vexa::EventValue>&) {
-        _eventsOfThisStep.emplace(name);
-    });
+    Vexa::App::Event().onRaised.Add(
+        this, [this](std::string_view name, const std::vector<Vexa::EventValue>&) { _eventsOfThisStep.emplace(name); });
 }
 
 void Driver::RunFrame() {
@@ -51,15 +50,19 @@ void Driver::WaitForPanel(const std::string& panelName, double timeout) {
     const auto isReady = [&](Ref<Vexa::UI::IUIPanel> panel) {
         return panel->ElementName() == panelName && panel->IsInteractable();
     };
-    WaitUntil("the panel " + panelName, [&] { return std::ranges::any_of(ShownPanels(), isReady); }, timeout);
+    WaitUntil(
+        "the panel " + panelName, [&] { return std::ranges::any_of(ShownPanels(), isReady); }, timeout);
 }
 
 void Driver::WaitForScene(const std::string& sceneName, double timeout) {
-    WaitUntil("the scene " + sceneName, [&] { return Scene::Name() == sceneName; }, timeout);
+    WaitUntil(
+        "the scene " + sceneName, [&] { return Scene::Name() == sceneName; }, timeout);
 }
 
 void Driver::WaitForEvent(const std::string& eventName, double timeout) {
-    const auto wasRaised = [&] { return _eventsOfLastStep.contains(eventName) || _eventsOfThisStep.contains(eventName); };
+    const auto wasRaised = [&] {
+        return _eventsOfLastStep.contains(eventName) || _eventsOfThisStep.contains(eventName);
+    };
     WaitUntil("the event " + eventName, wasRaised, timeout);
 }
 

@@ -53,8 +53,8 @@ Objects Match(const Objects& objects, const std::string& segment) {
 std::string Describe(const WidgetInfo& widget) {
     const Vec2 corner = FlipY(widget.screenArea.At({0.0f, 1.0f}));
     const Vec2 size = widget.screenArea.Size();
-    std::string line = fmt::format("{:<56} {:>4.0f} {:>4.0f} {:>4.0f}x{:<4.0f} {:<5}", ShortPath(*widget.object), corner.x,
-                                   corner.y, size.x, size.y, widget.takesTouches ? "touch" : "-");
+    std::string line = fmt::format("{:<56} {:>4.0f} {:>4.0f} {:>4.0f}x{:<4.0f} {:<5}", ShortPath(*widget.object),
+                                   corner.x, corner.y, size.x, size.y, widget.takesTouches ? "touch" : "-");
     std::string text = widget.text;
     std::ranges::replace(text, '\n', ' ');
     if (!text.empty()) line += fmt::format(" \"{}\"", text);

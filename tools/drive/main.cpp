@@ -40,8 +40,8 @@ std::int64_t ParseCalendar(const std::string& text) {
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
     const auto date = year(time.tm_year + 1900) / (time.tm_mon + 1) / time.tm_mday;
     if (!end || *end || !date.ok()) throw CLI::ValidationError("--clock", "expected a time like 2026-01-01T12:00:00");
-    const seconds sinceYearOne = sys_days(date) - sys_days(1y / January / 1) + hours(time.tm_hour) +
-                                 minutes(time.tm_min) + seconds(time.tm_sec);
+    const seconds sinceYearOne =
+        sys_days(date) - sys_days(1y / January / 1) + hours(time.tm_hour) + minutes(time.tm_min) + seconds(time.tm_sec);
     return sinceYearOne.count() * kTicksPerSecond;
 }
 

@@ -24,8 +24,10 @@ std::vector<std::string_view> Pieces(std::string_view text) {
 }
 
 std::string_view Capital(std::string_view piece) {
-    static const auto small = Pieces("abcdefghijklmnopqrstuvwxyzàáâãäçèéêëìíîïñòóôõöùúûüÿæœабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-    static const auto large = Pieces("ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜŸÆŒАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    static const auto small =
+        Pieces("abcdefghijklmnopqrstuvwxyzàáâãäçèéêëìíîïñòóôõöùúûüÿæœабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    static const auto large =
+        Pieces("ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜŸÆŒАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
     if (piece == "ß") return "SS";
     const auto found = std::ranges::find(small, piece);
     return found != small.end() ? large[found - small.begin()] : piece;
