@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "engine/render/Drawable.h"
 #include "engine/scene/Event.h"
 #include "engine/ui/Area.h"
 
@@ -12,7 +11,7 @@ class Camera;
 // The root of a UI: a sheet in front of an orthographic camera that covers the window exactly. Its own space is in
 // reference pixels from the middle of the window, and it is scaled so that the whole reference area always fits.
 // What is below it draws in tree order, and takes touches in the opposite order.
-class Canvas final : public Component {
+class Canvas final : public Component, public Drawable {
 public:
     static constexpr Vec2 kReferenceSize{1080.0f, 1920.0f};
 
@@ -37,14 +36,17 @@ public:
     // Fits the window and lays everything out now, rather than at the end of the frame.
     void Rebuild();
 
+    void Draw(DrawList& list) override;
+
     // The player has used a button or a toggle.
     Event<> onWidgetUsed;
 
 private:
+    void Validate() const override;
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Camera> camera;
+    Ref<Camera> camera;  // not below the canvas, whose scale would move it
     float _match = 0.0f;
     Vec2i _matchedWindow{};
 };

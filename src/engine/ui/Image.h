@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Visual.h"
 
 namespace engine {
-
-class Texture;
 
 // A picture that covers its object's rectangle: a sprite, a texture, or else a plain box, which may be rounded,
 // outlined and glowing. Its colour tints the picture or fills the box.
@@ -21,8 +19,8 @@ public:
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value) { sprite = std::move(value); }
     // Such as a render target. It goes before the sprite.
-    Ref<Texture> GetTexture() const { return _texture; }
-    void SetTexture(Ref<Texture> value) { _texture = value; }
+    TexturePtr GetTexture() const { return _texture || !target ? _texture : target->GetTexture(); }
+    void SetTexture(TexturePtr value) { _texture = std::move(value); }
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
@@ -31,13 +29,17 @@ public:
     bool BlocksTouches() const { return blocksTouches; }
     void SetBlocksTouches(bool value) { blocksTouches = value; }
 
-    void Paint(Painter& painter) const override;
-
 private:
+    void Validate() const override;
+    void PaintIn(Painter& painter, const Area& area) const override;
+
+    void PaintLayers(Painter& painter, const Area& area) const;
+
+    Ref<RenderTarget> target;
     Sprite sprite;
     float slice = 0.0f;    // a border of the sprite, in its own units, that keeps its size while the middle stretches
     bool stretch = false;  // gives up the sprite's proportions to cover the rectangle
-    std::optional<Color> gradient;  // multiplies the colour more and more towards the bottom
+    std::vector<Color> gradient;  // [top, bottom]; multiplies the colour
     float radius = 0.0f;            // of the box's corners; a large one makes a pill or a disc
     float ring = 0.0f;              // above 0, the box is hollow, with a wall this thick
     float softness = 0.0f;          // blurs the box's edge over this distance, to each side
@@ -47,7 +49,7 @@ private:
     Fill fill = Fill::Horizontal;
     float fillAmount = 1.0f;
     bool blocksTouches = false;
-    Ref<Texture> _texture;
+    TexturePtr _texture;
 };
 
 }  // namespace engine

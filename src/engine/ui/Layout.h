@@ -24,6 +24,8 @@ public:
 private:
     friend class Arranger;
 
+    int Axis() const { return direction == Direction::Horizontal ? 0 : 1; }
+
     Direction direction = Direction::Horizontal;
     float spacing = 0.0f;
     Margins padding;

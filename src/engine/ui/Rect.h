@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/animation/Tween.h"
@@ -59,10 +60,13 @@ private:
     void OnEnable() override { Rebuild(); }
     void OnParentChanged() override { Rebuild(); }
 
+    bool Fills(int axis) const { return size.sizing[axis] == Sizing::Fill; }
     void Fix(int axis, float length);
     void FollowAnchor(const Area& parentArea);
+    void MoveTo(Vec2 localPosition);
 
     Extent size;
+    Vec2 maxSize{std::numeric_limits<float>::max()};  // limits `fill` and `fit`
     Spot anchor;
     Spot pivot;
     Margins margin;         // shrinks the parent's rectangle before the anchor and `fill` apply

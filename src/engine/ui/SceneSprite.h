@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 
 // A sprite that stands in the 3D scene, centred in the object's xy plane.
-class SceneSprite final : public Component {
+class SceneSprite final : public Component, public Drawable {
 public:
     static void Describe(Fields<SceneSprite>& fields);
 
@@ -17,6 +18,8 @@ public:
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
+
+    void Draw(DrawList& list) override;
 
 private:
     Sprite sprite;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Area.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 class Paragraph;
 
 // Words that stand in the 3D scene, in the object's xy plane.
-class SceneText final : public Component {
+class SceneText final : public Component, public Drawable {
 public:
     SceneText();
     ~SceneText() override;
@@ -25,6 +26,8 @@ public:
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
+
+    void Draw(DrawList& list) override;
 
 private:
     std::string text;

@@ -32,7 +32,7 @@ public:
     Event<> onScroll;
 
 private:
-    // How far the content can move down an axis (not above 0) and up it (not below 0) from where it is.
+    // The moves along an axis that would bring the content to its ends; `down` is never above `up`.
     struct Slack {
         float down = 0.0f;
         float up = 0.0f;

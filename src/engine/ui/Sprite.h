@@ -17,6 +17,7 @@ public:
 
     explicit operator bool() const { return !_path.empty(); }
     const std::string& Path() const { return _path; }
+    std::string File() const { return "sprites/" + _path + ".svg"; }
     // The last part of the path.
     std::string Name() const { return _path.substr(_path.rfind('/') + 1); }
 

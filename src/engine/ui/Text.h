@@ -31,12 +31,12 @@ public:
     // Whether it sticks out of its rectangle even when shrunk.
     bool Overflows() const;
 
-    void Paint(Painter& painter) const override;
-
 private:
     void Validate() const override;
+    void PaintIn(Painter& painter, const Area& area) const override;
 
-    Paragraph& Typeset() const;
+    Paragraph& Shaped() const;
+    const Paragraph& FittedTo(const Area& area) const;
 
     std::string text;
     float size = 44.0f;     // reference pixels
