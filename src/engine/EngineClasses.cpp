@@ -7,6 +7,18 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/SceneSprite.h"
+#include "engine/ui/SceneText.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -16,6 +28,8 @@ Registry Registry::WithEngineClasses() {
     registry.Add<Rigidbody, CircleCollider, BoxCollider, PolygonCollider, EdgeCollider, OneWayEffector, AreaEffector>();
     registry.Add<Camera, Light, MeshRenderer, Bloom, PostProcessing>();
     registry.Add<Material, PostProfile, RenderTarget>();
+    registry.Add<Canvas, CanvasGroup, Rect, Layout, Mask, Image, Text, SceneSprite, SceneText>();
+    registry.Add<Button, Toggle, ToggleGroup, ScrollView>();
     return registry;
 }
 

@@ -1,0 +1,309 @@
+#include "engine/ui/Ui.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "which is " << arg.x << ", " << arg.y;
+    return Distance(Vec2(arg), Vec2(x, y)) < 1.0f;
+}
+
+// Writes down the pointer events that reach it.
+class TouchSpy : public Component, public PressHandler, public DragHandler {
+public:
+    void OnPointerDown(const Pointer&) override { heard += "down "; }
+    void OnPointerUp(const Pointer&) override { heard += "up "; }
+    void OnPointerClick(const Pointer&) override { heard += "click "; }
+    void OnBeginDrag(const Pointer&) override { heard += "begin "; }
+    void OnDrag(const Pointer&) override { heard += "drag "; }
+    void OnEndDrag(const Pointer&) override { heard += "end "; }
+
+    std::string heard;
+};
+
+// Points are the canvas's: reference pixels from the middle of the window.
+class UiTest : public EngineTest {
+protected:
+    using Kind = PointerEvent::Kind;
+
+    UiTest() { registry.Add<TouchSpy>(); }
+
+    void Show(const std::string& children) {
+        root = Spawn(R"(children: [
+            {name: Camera, at: [0, 0, -10], Camera: {orthographic: true, overlay: true}},
+            {name: Canvas, Canvas: {camera: Camera}, children: [)" +
+                     children + "]}]");
+        canvas = root->GetComponentInChildren<Canvas>();
+        RunFrames();
+    }
+
+    Object& Find(const std::string& path) { return *canvas->Owner().Find(path); }
+    template <class T>
+    T& Get(const std::string& path) {
+        return *Find(path).GetComponent<T>();
+    }
+    Vec2 PlaceOf(const std::string& path) { return canvas->Owner().ToLocal(Find(path).Position()); }
+    Vec2 ToScreen(Vec2 point) { return canvas->WorldToScreen(canvas->Owner().ToWorld(ToVec3(point))); }
+
+    void Touch(Kind kind, Vec2 point, int finger = 0) {
+        platform->Send(PointerEvent{kind, finger, ToScreen(point)});
+        RunFrames();
+    }
+    void Tap(Vec2 point) {
+        Touch(Kind::Down, point);
+        Touch(Kind::Up, point);
+    }
+    // Leaves the finger down.
+    void Drag(Vec2 from, Vec2 to, int frames = 10) {
+        Touch(Kind::Down, from);
+        for (int i = 1; i <= frames; ++i) Touch(Kind::Move, Lerp(from, to, static_cast<float>(i) / frames));
+    }
+    void CountClicks(const std::string& path) { Get<Button>(path).onClick.Add(&Find(path), [this] { ++clicks; }); }
+
+    Ref<Object> root;
+    Ref<Canvas> canvas;
+    int clicks = 0;
+};
+
+TEST_F(UiTest, TheReferenceAreaFitsEveryWindowAndAnchorsFollow) {
+    Show("{name: Corner, at: [-60, -60], Rect: {anchor: TopRight, size: 100}},"
+         "{name: Bar, Rect: {anchor: Bottom, pivot: Bottom, size: [fill, 50], margin: [10, 0, 30, 20]}}");
+    const std::pair<Vec2i, Vec2> cases[] = {
+        {{540, 1170}, {1080, 2340}}, {{768, 1024}, {1440, 1920}}, {{1, 1}, {1920, 1920}}, {{540, 960}, {1080, 1920}}};
+    for (const auto& [window, size] : cases) {
+        platform->SetWindowSize(window);
+        RunFrames();
+        EXPECT_THAT(canvas->Size(), IsAt(size.x, size.y));
+        EXPECT_THAT(PlaceOf("Corner"), IsAt(size.x / 2 - 60, size.y / 2 - 60));
+        EXPECT_THAT(PlaceOf("Bar"), IsAt(-10, 20 - size.y / 2));
+        EXPECT_THAT(Get<Rect>("Bar").Size(), IsAt(size.x - 40, 50));
+    }
+}
+
+TEST_F(UiTest, EveryWayOfMovingARectangleAgrees) {
+    Show("{name: Dot, at: [0, -100], Rect: {anchor: Top, size: 20}}, {name: Box, at: [200, 0], Rect: {size: 400}}");
+    Rect& rect = Get<Rect>("Dot");
+    Object& dot = rect.Owner();
+    dot.SetPosition(canvas->ScreenToWorld({270, 480}));
+    EXPECT_THAT(rect.AnchoredPosition(), IsAt(0, -960));
+
+    tween::AnchoredMove(rect, tween::Axis::Y, -60, 0.1f);
+    RunFor(0.2);
+    EXPECT_THAT(dot.LocalPosition(), IsAt(0, 900));
+    EXPECT_THAT(Instantiate(dot, {.parent = dot.Parent()})->LocalPosition(), IsAt(0, 900));
+
+    dot.SetParent(Find("Box"), Keep::LocalPose);
+    EXPECT_THAT(PlaceOf("Box/Dot"), IsAt(200, 140));
+    Get<Rect>("Box").SetHeight(600);
+    EXPECT_THAT(PlaceOf("Box/Dot"), IsAt(200, 240));
+    dot.SetParent(canvas->Owner(), Keep::WorldPose);
+    RunFrames();
+    EXPECT_THAT(dot.LocalPosition(), IsAt(200, 240));
+}
+
+TEST_F(UiTest, LayoutsFitTheirChildrenAndShareWhatIsLeft) {
+    Show(R"({name: Column, Rect: {size: [600, fit]}, Layout: {direction: Vertical, spacing: 20, padding: 50}, children: [
+        {name: Head, Rect: {size: [100, 80]}},
+        {name: Hidden, active: false, Rect: {size: 200}},
+        {name: Badge, Rect: {size: 10, anchor: TopRight, floating: true}},
+        {name: Row, Rect: {size: [fill, 100]}, Layout: {}, children: [
+            {name: A, Rect: {size: 100}}, {name: B, Rect: {}}, {name: C, Rect: {}}]}]})");
+    EXPECT_THAT(Get<Rect>("Column").Size(), IsAt(600, 300));
+    EXPECT_THAT(PlaceOf("Column/Head"), IsAt(0, 60));
+    EXPECT_THAT(PlaceOf("Column/Badge"), IsAt(300, 150));
+    EXPECT_THAT(PlaceOf("Column/Row/C"), IsAt(150, -50));
+    EXPECT_THAT(Get<Rect>("Column/Row/C").Size(), IsAt(200, 100));
+
+    Find("Column/Hidden").SetActive(true);
+    Get<Layout>("Column").SetSpacing(0);
+    Get<Layout>("Column").Rebuild();
+    EXPECT_THAT(Get<Rect>("Column").Size(), IsAt(600, 480));
+}
+
+TEST_F(UiTest, TextWrapsInEveryScriptAndShrinksBeforeItOverflows) {
+    Show("{name: Body, Rect: {size: [300, fit]}, Text: {size: 40, wrap: true}},"
+         "{name: Label, Rect: {size: [200, 50]}, Text: {size: 40}}");
+    Text& body = Get<Text>("Body");
+    const std::pair<const char*, int> cases[] = {{"", 0},
+                                                 {"one\ntwo", 2},
+                                                 {"Уровень пройден успешно", 3},
+                                                 {"一二三四五六七", 1},
+                                                 {"一二三四五六七。一二三四五六", 3},  // no line starts with the stop
+                                                 {"<color=#ff0000>red</color> <color=gold>gold</color>", 1},
+                                                 {"\xff\xe4 <color=", 1}};
+    for (const auto& [words, lines] : cases) {
+        body.SetText(words);
+        RunFrames();
+        EXPECT_FLOAT_EQ(Get<Rect>("Body").Height(), lines * 50.0f) << words;
+        EXPECT_FALSE(body.Overflows()) << words;
+    }
+
+    Text& label = Get<Text>("Label");
+    label.SetText("Continue playing");
+    EXPECT_GT(label.PreferredSize().x, 250);
+    EXPECT_FALSE(label.Overflows());
+    label.SetText("Continue playing for ever and ever");
+    EXPECT_TRUE(label.Overflows());
+}
+
+TEST_F(UiTest, AButtonTakesOnlyTheTapsThatReachIt) {
+    Show(R"({name: Group, CanvasGroup: {}, children: [{name: Ok, Rect: {size: 200}, Button: {}}]},
+            {name: Decoration, Image: {}},
+            {name: Scrim, active: false, CanvasGroup: {}, Image: {blocksTouches: true}})");
+    CountClicks("Group/Ok");
+    const auto expect = [this](const std::string& obstacle) {
+        clicks = 0;
+        Tap({90, 90});
+        EXPECT_EQ(clicks, obstacle.empty() ? 1 : 0) << obstacle;
+        const Ui::Reach reach = Ui::FindReach(Find("Group/Ok"));
+        EXPECT_EQ(reach.point.has_value(), obstacle.empty());
+        EXPECT_THAT(reach.obstacle, HasSubstr(obstacle));
+    };
+    expect("");
+    Find("Scrim").SetActive(true);
+    expect("Canvas/Scrim");
+    Get<CanvasGroup>("Scrim").SetBlocksTouches(false);
+    expect("");
+    Get<CanvasGroup>("Group").SetInteractable(false);
+    expect("disabled");
+    Get<CanvasGroup>("Group").SetInteractable(true);
+    Ui::SetInputEnabled(false);
+    expect("disabled");
+    Ui::SetInputEnabled(true);
+    Get<Button>("Group/Ok").SetInteractable(false);
+    expect("disabled");
+    Find("Group").SetActive(false);
+    expect("hidden");
+}
+
+TEST_F(UiTest, APressIsNoClickWhenItEndsElsewhereOrTheButtonHasGone) {
+    Show("{name: Panel, CanvasGroup: {}, children: [{name: Ok, Rect: {size: 200}, Button: {}}]}");
+    CountClicks("Panel/Ok");
+    Drag({0, 0}, {300, 0});
+    EXPECT_EQ(Get<Button>("Panel/Ok").PressDepth(), 1.0f);
+    Touch(Kind::Up, {300, 0});
+    RunFor(0.3);
+    EXPECT_EQ(Get<Button>("Panel/Ok").PressDepth(), 0.0f);
+
+    Touch(Kind::Down, {0, 0});
+    Get<CanvasGroup>("Panel").SetInteractable(false);
+    Touch(Kind::Up, {0, 0});
+    Get<CanvasGroup>("Panel").SetInteractable(true);
+    Touch(Kind::Down, {0, 0});
+    Find("Panel").DestroyNow();
+    Touch(Kind::Up, {0, 0});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, AHandlerFollowsOneFingerWhileAnotherTapsElsewhere) {
+    Show("{name: Pad, TouchSpy: {}}, {name: Pause, at: [400, 800], Rect: {size: 100}, Button: {}}");
+    CountClicks("Pause");
+    Touch(Kind::Down, {0, 0});
+    Touch(Kind::Up, {5, 5});
+    EXPECT_EQ(std::exchange(Get<TouchSpy>("Pad").heard, ""), "down up click ");
+
+    Drag({0, 0}, {100, 0}, 2);
+    for (const Vec2 point : {Vec2(0, 300), Vec2(400, 800)}) {
+        Touch(Kind::Down, point, 1);
+        Touch(Kind::Up, point, 1);
+    }
+    Ui::SetInputEnabled(false);
+    Touch(Kind::Up, {100, 0});
+    EXPECT_EQ(Get<TouchSpy>("Pad").heard, "down begin drag drag up end ");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, AToggleGroupKeepsOneOnAndTellsTheLoserFirst) {
+    Show(R"({name: Tabs, ToggleGroup: {}, children: [
+                {name: A, at: [-200, 0], Rect: {size: 200}, Toggle: {isOn: true}},
+                {name: B, at: [200, 0], Rect: {size: 200}, Toggle: {whenOn: [Mark]}, children: [{name: Mark}]}]},
+            {name: Alone, at: [0, 400], Rect: {size: 200}, Toggle: {isOn: true}})");
+    std::vector<std::string> heard;
+    for (const std::string path : {"Tabs/A", "Tabs/B", "Alone"}) {
+        Get<Toggle>(path).onChange.Add(root.Get(), [&heard, path](bool on) { heard.push_back(path + (on ? "+" : "-")); });
+    }
+    EXPECT_FALSE(Find("Tabs/B/Mark").IsActive());
+    Tap({200, 0});
+    Tap({200, 0});
+    EXPECT_TRUE(Find("Tabs/B/Mark").IsActive());
+    Get<Toggle>("Tabs/A").SetOn(true);
+    Get<Toggle>("Tabs/B").SetOnSilently(true);
+    EXPECT_FALSE(Get<Toggle>("Tabs/A").IsOn());
+    Tap({0, 400});
+    EXPECT_THAT(heard, ElementsAre("Tabs/A-", "Tabs/B+", "Tabs/B-", "Tabs/A+", "Alone-"));
+}
+
+constexpr const char* kList = R"({name: View, Rect: {size: [600, 200]}, Mask: {}, ScrollView: {content: Row}, children: [
+    {name: Row, Rect: {size: [fit, fill], anchor: Left, pivot: Left}, Layout: {}, children: [
+        {name: First, Rect: {size: [2000, fill]}, Button: {}}, {name: Last, Rect: {size: [600, fill]}}]}]})";
+
+TEST_F(UiTest, DraggingAListCancelsTheClickAndItsMaskCutsTouches) {
+    Show(kList);
+    CountClicks("View/Row/First");
+    ScrollView& view = Get<ScrollView>("View");
+    Tap({400, 0});
+    EXPECT_EQ(clicks, 0);
+    Tap({200, 0});
+    EXPECT_EQ(clicks, 1);
+
+    Drag({200, 0}, {-200, 50});
+    RunFor(0.5);
+    EXPECT_EQ(Get<Button>("View/Row/First").PressDepth(), 0.0f);
+    Touch(Kind::Up, {-200, 50});
+    RunFor(1.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(view.Content()->AnchoredPosition(), IsAt(-400, 0));
+    EXPECT_NEAR(view.HorizontalPosition(), 0.2f, 0.001f);
+}
+
+TEST_F(UiTest, AListGlidesAndSpringsBackEvenWhileTheGameIsPaused) {
+    Show(kList);
+    Time::SetScale(0.0f);
+    ScrollView& view = Get<ScrollView>("View");
+    Drag({-200, 0}, {200, 0});
+    EXPECT_LT(view.HorizontalPosition(), -0.02f);
+    Touch(Kind::Up, {200, 0});
+    RunFor(1.0);
+    EXPECT_NEAR(view.HorizontalPosition(), 0.0f, 0.001f);
+
+    Drag({200, 0}, {-200, 0});
+    Touch(Kind::Up, {-200, 0});
+    RunFor(0.3);
+    EXPECT_GT(view.HorizontalPosition(), 0.35f);
+
+    int scrolls = 0;
+    view.onScroll.Add(root.Get(), [&scrolls] { ++scrolls; });
+    view.SetHorizontalPosition(1.0f);
+    RunFor(0.5);
+    EXPECT_THAT(PlaceOf("View/Row/Last"), IsAt(0, 0));
+    EXPECT_EQ(scrolls, 1);
+}
+
+TEST_F(UiTest, TheWidgetListHoldsWhatThePlayerSees) {
+    Show(R"({name: Ok, Rect: {size: [200, 100]}, Button: {}, children: [{name: Label, Text: {text: OK}}]},
+            {name: Faded, CanvasGroup: {alpha: 0}, Text: {text: Boo}},
+            {name: Away, at: [2000, 0], Rect: {size: 100}, Button: {}})");
+    const std::vector<WidgetInfo> widgets = Ui::Widgets();
+    ASSERT_EQ(widgets.size(), 2u);
+    EXPECT_TRUE(widgets[0].takesTouches);
+    EXPECT_THAT(widgets[0].screenArea.min, IsAt(220, 455));
+    EXPECT_EQ(widgets[1].text, "OK");
+}
+
+}  // namespace
