@@ -33,9 +33,10 @@ Mat4 ScalingAbout(Vec3 point, float scale) {
 void Restyle(Painter::Look& look, const Object& object) {
     if (const CanvasGroup* group = Enabled<CanvasGroup>(object)) look.tint.a *= group->Alpha();
     if (const Control* control = Enabled<Control>(object)) {
-        look.tint = look.tint * (control->IsInteractable() ? Lerp(kWhite, kPressedTint, control->PressDepth())
-                                                           : kDisabledTint);
-        look.warp = look.warp * ScalingAbout(object.ToWorld(ToVec3(LocalAreaOf(object).Center())), control->DrawScale());
+        look.tint =
+            look.tint * (control->IsInteractable() ? Lerp(kWhite, kPressedTint, control->PressDepth()) : kDisabledTint);
+        look.warp =
+            look.warp * ScalingAbout(object.ToWorld(ToVec3(LocalAreaOf(object).Center())), control->DrawScale());
     }
     if (Enabled<Mask>(object)) {
         const Area opening = LocalAreaOf(object).Transformed(look.warp * object.WorldMatrix());

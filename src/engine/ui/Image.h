@@ -40,9 +40,9 @@ private:
     float slice = 0.0f;    // a border of the sprite, in its own units, that keeps its size while the middle stretches
     bool stretch = false;  // gives up the sprite's proportions to cover the rectangle
     std::vector<Color> gradient;  // [top, bottom]; multiplies the colour
-    float radius = 0.0f;            // of the box's corners; a large one makes a pill or a disc
-    float ring = 0.0f;              // above 0, the box is hollow, with a wall this thick
-    float softness = 0.0f;          // blurs the box's edge over this distance, to each side
+    float radius = 0.0f;          // of the box's corners; a large one makes a pill or a disc
+    float ring = 0.0f;            // above 0, the box is hollow, with a wall this thick
+    float softness = 0.0f;        // blurs the box's edge over this distance, to each side
     float outline = 0.0f;
     Color outlineColor;
     float glow = 0.0f;  // how far a halo of the box's colour reaches

@@ -16,9 +16,9 @@ constexpr float kFrictionPastEnd = 30.0f;
 constexpr float kSpringRate = 12.0f;
 constexpr float kVelocityTrackingRate = 25.0f;
 
-constexpr float kPullPastEnd = 0.35f;   // the share of the finger's move that the content still follows
-constexpr float kSlowestGlide = 5.0f;   // reference pixels a second
-constexpr float kCloseEnough = 0.5f;    // reference pixels
+constexpr float kPullPastEnd = 0.35f;  // the share of the finger's move that the content still follows
+constexpr float kSlowestGlide = 5.0f;  // reference pixels a second
+constexpr float kCloseEnough = 0.5f;   // reference pixels
 
 // What is left of something that fades at `rate`.
 float Decay(float rate, float seconds) {

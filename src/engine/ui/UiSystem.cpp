@@ -71,9 +71,8 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 
 std::vector<Ref<Canvas>> UiSystem::Canvases() const {
     std::vector<Ref<Canvas>> sorted = _canvases;
-    std::ranges::stable_sort(sorted, {}, [](const Ref<Canvas>& canvas) {
-        return canvas->GetCamera() ? canvas->GetCamera()->Order() : 0;
-    });
+    std::ranges::stable_sort(
+        sorted, {}, [](const Ref<Canvas>& canvas) { return canvas->GetCamera() ? canvas->GetCamera()->Order() : 0; });
     return sorted;
 }
 
@@ -121,9 +120,8 @@ void UiSystem::Press(const PointerEvent& event) {
     const Ref<Object> hit = HitTest(event.position);
     if (!hit || !MayAnswer(*hit)) return;
 
-    const Touch touch{{event.id, event.position, event.position, {}},
-                      UnlessHeld(PressReceiver(hit)),
-                      UnlessHeld(DragReceiver(hit))};
+    const Touch touch{
+        {event.id, event.position, event.position, {}}, UnlessHeld(PressReceiver(hit)), UnlessHeld(DragReceiver(hit))};
     _touches.emplace(event.id, touch);
     Send(touch.pressed, &PressHandler::OnPointerDown, touch.pointer);
     Send(touch.dragged, &DragHandler::OnDragPossible, touch.pointer);

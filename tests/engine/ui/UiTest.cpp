@@ -1,5 +1,3 @@
-#include "engine/ui/Ui.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/ui/Button.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -74,7 +73,9 @@ protected:
         Touch(Kind::Down, from);
         for (int i = 1; i <= frames; ++i) Touch(Kind::Move, Lerp(from, to, static_cast<float>(i) / frames));
     }
-    void CountClicks(const std::string& path) { Get<Button>(path).onClick.Add(&Find(path), [this] { ++clicks; }); }
+    void CountClicks(const std::string& path) {
+        Get<Button>(path).onClick.Add(&Find(path), [this] { ++clicks; });
+    }
 
     Ref<Object> root;
     Ref<Canvas> canvas;
@@ -82,8 +83,9 @@ protected:
 };
 
 TEST_F(UiTest, TheReferenceAreaFitsEveryWindowAndAnchorsFollow) {
-    Show("{name: Corner, at: [-60, -60], Rect: {anchor: TopRight, size: 100}},"
-         "{name: Bar, Rect: {anchor: Bottom, pivot: Bottom, size: [fill, 50], margin: [10, 0, 30, 20]}}");
+    Show(
+        "{name: Corner, at: [-60, -60], Rect: {anchor: TopRight, size: 100}},"
+        "{name: Bar, Rect: {anchor: Bottom, pivot: Bottom, size: [fill, 50], margin: [10, 0, 30, 20]}}");
     const std::pair<Vec2i, Vec2> cases[] = {
         {{540, 1170}, {1080, 2340}}, {{768, 1024}, {1440, 1920}}, {{1, 1}, {1920, 1920}}, {{540, 960}, {1080, 1920}}};
     for (const auto& [window, size] : cases) {
@@ -118,7 +120,8 @@ TEST_F(UiTest, EveryWayOfMovingARectangleAgrees) {
 }
 
 TEST_F(UiTest, LayoutsFitTheirChildrenAndShareWhatIsLeft) {
-    Show(R"({name: Column, Rect: {size: [600, fit]}, Layout: {direction: Vertical, spacing: 20, padding: 50}, children: [
+    Show(
+        R"({name: Column, Rect: {size: [600, fit]}, Layout: {direction: Vertical, spacing: 20, padding: 50}, children: [
         {name: Head, Rect: {size: [100, 80]}},
         {name: Hidden, active: false, Rect: {size: 200}},
         {name: Badge, Rect: {size: 10, anchor: TopRight, floating: true}},
@@ -137,8 +140,9 @@ TEST_F(UiTest, LayoutsFitTheirChildrenAndShareWhatIsLeft) {
 }
 
 TEST_F(UiTest, TextWrapsInEveryScriptAndShrinksBeforeItOverflows) {
-    Show("{name: Body, Rect: {size: [300, fit]}, Text: {size: 40, wrap: true}},"
-         "{name: Label, Rect: {size: [200, 50]}, Text: {size: 40}}");
+    Show(
+        "{name: Body, Rect: {size: [300, fit]}, Text: {size: 40, wrap: true}},"
+        "{name: Label, Rect: {size: [200, 50]}, Text: {size: 40}}");
     Text& body = Get<Text>("Body");
     const std::pair<const char*, int> cases[] = {{"", 0},
                                                  {"one\ntwo", 2},
@@ -236,7 +240,8 @@ TEST_F(UiTest, AToggleGroupKeepsOneOnAndTellsTheLoserFirst) {
             {name: Alone, at: [0, 400], Rect: {size: 200}, Toggle: {isOn: true}})");
     std::vector<std::string> heard;
     for (const std::string path : {"Tabs/A", "Tabs/B", "Alone"}) {
-        Get<Toggle>(path).onChange.Add(root.Get(), [&heard, path](bool on) { heard.push_back(path + (on ? "+" : "-")); });
+        Get<Toggle>(path).onChange.Add(root.Get(),
+                                       [&heard, path](bool on) { heard.push_back(path + (on ? "+" : "-")); });
     }
     EXPECT_FALSE(Find("Tabs/B/Mark").IsActive());
     Tap({200, 0});
@@ -249,7 +254,8 @@ TEST_F(UiTest, AToggleGroupKeepsOneOnAndTellsTheLoserFirst) {
     EXPECT_THAT(heard, ElementsAre("Tabs/A-", "Tabs/B+", "Tabs/B-", "Tabs/A+", "Alone-"));
 }
 
-constexpr const char* kList = R"({name: View, Rect: {size: [600, 200]}, Mask: {}, ScrollView: {content: Row}, children: [
+constexpr const char* kList =
+    R"({name: View, Rect: {size: [600, 200]}, Mask: {}, ScrollView: {content: Row}, children: [
     {name: Row, Rect: {size: [fit, fill], anchor: Left, pivot: Left}, Layout: {}, children: [
         {name: First, Rect: {size: [2000, fill]}, Button: {}}, {name: Last, Rect: {size: [600, fill]}}]}]})";
 

@@ -79,8 +79,7 @@ Patch Atlas::Add(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return {};
     const Bitmap padded = Padded(bitmap);
     const Vec2i place = Reserve(padded.size);
-    _page->Update(place, padded.size,
-                  {padded.pixels.front().data(), padded.pixels.size() * sizeof(Bitmap::Pixel)});
+    _page->Update(place, padded.size, {padded.pixels.front().data(), padded.pixels.size() * sizeof(Bitmap::Pixel)});
 
     const Vec2 start = place + kPadding;
     return {_page,

@@ -44,7 +44,8 @@ void PaintBox(Painter& painter, const Area& area, BoxShape shape) {
     const Vec2 half = area.Size() * 0.5f;
     shape.radius = std::min({shape.radius, half.x, half.y});
     const float reach = std::max(shape.radius, shape.wall) + 2.0f * shape.softness;
-    const float density = reach > 0.0f ? std::min(Atlas::RasterSize(reach * painter.Density()), kLargestCorner) / reach : 1.0f;
+    const float density =
+        reach > 0.0f ? std::min(Atlas::RasterSize(reach * painter.Density()), kLargestCorner) / reach : 1.0f;
 
     const auto steps = [density](float length) { return CeilToInt(length * density * kStepsPerPixel - 0.01f); };
     const Atlas::Key key{Atlas::Kind::Box, {steps(shape.radius), steps(shape.wall), steps(shape.softness)}};

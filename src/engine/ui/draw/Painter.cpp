@@ -82,7 +82,9 @@ void Painter::Quad(const Area& area, const TexturePtr& texture, const Area& uv) 
 void Painter::Stamp(const Area& area, const Patch& patch) {
     if (!patch.texture) return;
     const Vec2 onePixel = 1.0f / patch.pixels.Size();
-    const auto withBorder = [onePixel](const Area& inner) { return Area{inner.At(-onePixel), inner.At(1.0f + onePixel)}; };
+    const auto withBorder = [onePixel](const Area& inner) {
+        return Area{inner.At(-onePixel), inner.At(1.0f + onePixel)};
+    };
     Quad(withBorder(area), patch.texture, withBorder(patch.uv));
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kOpenTag = "<color=";
 constexpr std::string_view kCloseTag = "</color>";
 constexpr char32_t kReplacement = U'\uFFFD';
-constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%、。，．！？：；）」』】》〉”’…ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverFirst =
+    U" ,.!?:;)%、。，．！？：；）」』】》〉”’…ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"(（「『【《〈“‘";
 
 char32_t TakeCharacter(std::string_view& text) {

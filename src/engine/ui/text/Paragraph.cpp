@@ -10,7 +10,7 @@ namespace {
 
 // Shares of the font size.
 constexpr float kLineHeight = 1.25f;
-constexpr float kLeading = 0.25f;   // the part of a line's height that holds no ink
+constexpr float kLeading = 0.25f;    // the part of a line's height that holds no ink
 constexpr float kBaseline = 0.955f;  // below the line's top; puts capitals and digits in its middle
 constexpr float kTolerance = 0.001f;
 
