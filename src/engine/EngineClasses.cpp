@@ -19,6 +19,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
 
 namespace engine {
 
@@ -30,6 +33,7 @@ Registry Registry::WithEngineClasses() {
     registry.Add<Material, PostProfile, RenderTarget>();
     registry.Add<Canvas, CanvasGroup, Rect, Layout, Mask, Image, Text, SceneSprite, SceneText>();
     registry.Add<Button, Toggle, ToggleGroup, ScrollView>();
+    registry.Add<LineRenderer, ParticleSystem, TrailRenderer>();
     return registry;
 }
 

@@ -17,6 +17,8 @@ public:
     void SetPoint(int index, Vec3 point) { points.at(index) = point; }
 
 private:
+    void AppendQuads(const EffectView& view, std::vector<Vertex>& vertices) const override;
+
     std::vector<Vec3> points{Vec3(0.0f), Vec3(0.0f)};
     bool local = false;
     bool loop = false;
