@@ -102,7 +102,8 @@ void ParticleSystem::SetSimulationSpeed(float value) {
 
 bool ParticleSystem::IsPlaying() const {
     bool isPlaying = false;
-    ForEachSystem([&](const ParticleSystem& system) { isPlaying |= system._isEmitting || system._longestLifeLeft > 0; });
+    ForEachSystem(
+        [&](const ParticleSystem& system) { isPlaying |= system._isEmitting || system._longestLifeLeft > 0; });
     return isPlaying;
 }
 
@@ -152,7 +153,8 @@ void ParticleSystem::Move(float seconds) {
     const float flight = drag > 0.0f ? (1.0f - speedKept) / drag : seconds;
     for (Particle& particle : _particles) {
         particle.position += particle.velocity * flight;
-        if (wander > 0.0f) particle.position += Drift(particle.age, particle.seed) * (wander * particle.scale * seconds);
+        if (wander > 0.0f)
+            particle.position += Drift(particle.age, particle.seed) * (wander * particle.scale * seconds);
         particle.velocity = particle.velocity * speedKept + gravity * (particle.scale * flight);
         particle.turn += particle.spin * seconds;
         particle.age += seconds;

@@ -109,8 +109,9 @@ private:
 
     void AddCorner(const Edge& edge, float sign) {
         const float offset = sign * edge.halfWidth;
-        _vertices.push_back({edge.center + edge.side * offset, Vec2(edge.u, offset), edge.color,
-                             _ribbon.ShapeCode(static_cast<int>(_ribbon.look), edge.halfWidth, _ribbon.spacing * _unit)});
+        _vertices.push_back(
+            {edge.center + edge.side * offset, Vec2(edge.u, offset), edge.color,
+             _ribbon.ShapeCode(static_cast<int>(_ribbon.look), edge.halfWidth, _ribbon.spacing * _unit)});
     }
 
     const Ribbon& _ribbon;
