@@ -70,7 +70,9 @@ void Rigidbody::SetPosition(Vec2 position) {
 
 void Rigidbody::MoveBy(Vec2 offset) {
     RequireFinite(offset);
-    if (_placed) _placed->walk += offset;
+    if (!_placed) return;
+    _placed->walk += offset;
+    if (std::exchange(_placed->lastWalkFrame, Time::Frame()) != Time::Frame()) _placed->walkSeconds += Time::Delta();
 }
 
 void Rigidbody::OnFieldsChanged() {

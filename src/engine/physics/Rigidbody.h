@@ -36,8 +36,8 @@ public:
 
     // Places the body and its object at once, however near.
     void SetPosition(Vec2 position);
-    // Travels this much further during the next step, stopped by what is in the way. Calls add up, so a walker may
-    // call it every frame.
+    // Travels this much further over one frame's worth of steps, stopped by what is in the way. A walker calls it
+    // every frame.
     void MoveBy(Vec2 offset);
 
     void OnFieldsChanged() override;

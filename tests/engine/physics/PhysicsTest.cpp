@@ -143,6 +143,21 @@ TEST_F(PhysicsTest, BallIsMirroredAtTheSeamOfTwoBoxes) {
     }
 }
 
+TEST_F(PhysicsTest, BallNeverSlipsThroughTheJointOfTwoLines) {
+    // A shallow dent, in which the ball reaches both lines at almost the same moment.
+    Make("layer: Wall, EdgeCollider: {points: [[-0.1, -4], [0, 0], [-0.1, 4]]}");
+    const Thing ball = Ball();
+    for (float degrees = -30; degrees < 30; degrees += 3) {
+        for (float miss = -0.02f; miss < 0.02f; miss += 0.001f) {
+            const Vec2 velocity = Rotated({50, 0}, degrees);
+            ball.body->SetPosition(Vec2(-0.5f, miss) - velocity * 0.025f);
+            ball.body->SetVelocity(velocity);
+            RunSteps(4);
+            ASSERT_LT(ball->Position().x, 0.0f) << degrees << " degrees, " << miss << " off the joint";
+        }
+    }
+}
+
 TEST_F(PhysicsTest, BallLeavesAWedgeAtFullSpeedWhileTheStepKeepsChanging) {
     Make("layer: Wall, EdgeCollider: {points: [[0, 2], [10, 0], [0, -2]]}");
     for (const float degrees : {0.0f, 0.3f, 4.0f}) {
@@ -250,7 +265,9 @@ TEST_F(PhysicsTest, HandlersMayDestroyHideMakeAndUnloadAnything) {
     const Thing second = enemy("B", -0.6f);
     const Thing third = enemy("C", 0.1f);
     third.listener->onEnter = [&](Object&) { third->SetActive(false); };
+    const Ref<Listener> bystander = ball->AddComponent<Listener>();
     ball.listener->onEnter = [&](Object& other) {
+        if (other.Name() == "D") other.SetActive(false);
         if (other.Name() != "A") return;
         second->DestroyNow();
         other.DestroyNow();
@@ -258,7 +275,8 @@ TEST_F(PhysicsTest, HandlersMayDestroyHideMakeAndUnloadAnything) {
         throw std::runtime_error("a handler's mistake");
     };
     RunSteps(3);
-    EXPECT_THAT(ball.listener->Take(), ElementsAre("[+A]", "[-A]", "[+C]", "[-C]", "[+D]"));
+    EXPECT_THAT(ball.listener->Take(), ElementsAre("[+A]", "[+C]", "[-C]", "[+D]", "[-D]"));
+    EXPECT_THAT(bystander->Take(), ElementsAre("[+C]", "[-C]", "[+D]", "[-D]"));
     EXPECT_TRUE(TakeError("a handler's mistake"));
 
     WriteContent("scenes/Empty.yaml", "[]");
@@ -309,8 +327,11 @@ TEST_F(PhysicsTest, WalkerKeepsItsPaceAndStopsAtWalls) {
     const Thing walker = Make("layer: Enemy, Rigidbody: {}, CircleCollider: {}");
     const auto walkForASecond = [&] {
         for (int frame = 0; frame < 60; ++frame) {
+            const float before = walker->Position().x;
             walker.body->MoveBy({3.0f / 60, 0});
             RunFrames();
+            const bool isUnderWay = frame > 10;
+            EXPECT_FALSE(isUnderWay && walker->Position().x - before > 3.1f / 60) << "a jerk in frame " << frame;
         }
         RunSteps(3);
         return walker->Position2D();

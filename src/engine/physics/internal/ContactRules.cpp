@@ -103,7 +103,12 @@ bool ContactRules::PassesThrough(const Touch& touch) const {
 
 void ContactRules::MeetWalls(const Touch& touch) {
     FindWalls(touch);
-    if (std::ranges::count(_walls, touch.contact, &Touch::contact) == 0) {
+    // A hidden corner may give way only to walls that are still there. Two that meet at the point of impact can
+    // each be hidden by the other in turn, and Box2D leaves a disabled contact out for the rest of the step.
+    const auto standsIn = [&touch](const Touch& wall) {
+        return wall.contact != touch.contact && wall.contact->IsEnabled();
+    };
+    if (std::ranges::all_of(_walls, standsIn)) {
         touch.contact->SetEnabled(false);
         return;
     }

@@ -88,8 +88,9 @@ void ContactTracker::Continue(Contact& contact) {
     // Both sides hear of a new contact, even if the first one ends it: a bullet that vanishes has still hit.
     const bool isNew = !contact.parties[0].hasEntered;
     for (int side = 0; side < 2 && (isNew || !contact.isOver); ++side) {
-        contact.parties[side].hasEntered = true;
         Tell(contact, side, isNew ? Moment::Enter : Moment::Stay);
+        // Only now, so that no component hears the exit before it has heard the enter.
+        if (isNew) contact.parties[side].hasEntered = true;
     }
     if (contact.isOver) End(contact);
 }
@@ -124,6 +125,7 @@ void ContactTracker::Tell(const Contact& contact, int side, Moment moment) {
                               moment == Moment::Exit ? 0.0f : impact.impulse};
 
     for (std::size_t i = begin; i < _listeners.size() && other; ++i) {
+        if (moment == Moment::Stay && contact.isOver) break;
         Component& listener = *_listeners[i];
         if (!listener.IsAlive() || !listener.IsRunning()) continue;
         Guarded("a contact",

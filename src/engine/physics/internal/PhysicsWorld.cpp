@@ -60,6 +60,21 @@ void Show(PlacedBody& placed, const PlanePose& pose) {
     Remember(placed, pose);
 }
 
+// A step takes only its own length's share of the walk, which keeps the pace even when frames and steps differ.
+void BeginWalk(PlacedBody& placed, float seconds) {
+    const float available = std::max(placed.walkSeconds, seconds);
+    placed.walkSeconds = available - seconds;
+    if (placed.walk == Vec2(0.0f)) return;
+
+    placed.velocityBeforeWalk = placed.body->GetLinearVelocity();
+    placed.body->SetLinearVelocity(*placed.velocityBeforeWalk + ToBox2D(placed.walk / available));
+    placed.walk *= placed.walkSeconds / available;
+}
+
+void EndWalk(PlacedBody& placed) {
+    if (const auto velocity = std::exchange(placed.velocityBeforeWalk, {})) placed.body->SetLinearVelocity(*velocity);
+}
+
 // The moment of inertia of a body of mass 1, about its origin.
 float UnitInertia(const b2Body& body) {
     b2MassData total{};
@@ -178,18 +193,13 @@ void PhysicsWorld::Step(float seconds) {
     CatchUp();
     for (const auto& placed : _bodies) {
         placed->previous = placed->Pose();
-        if (placed->walk == Vec2(0.0f)) continue;
-        placed->velocityBeforeWalk = ToVec2(placed->body->GetLinearVelocity());
-        placed->body->SetLinearVelocity(ToBox2D(placed->velocityBeforeWalk + placed->walk / seconds));
+        BeginWalk(*placed, seconds);
     }
 
     _rules.BeginStep();
     _world.Step(seconds, kVelocityIterations, kPositionIterations);
 
-    for (const auto& placed : _bodies) {
-        if (std::exchange(placed->walk, Vec2(0.0f)) == Vec2(0.0f)) continue;
-        placed->body->SetLinearVelocity(ToBox2D(placed->velocityBeforeWalk));
-    }
+    for (const auto& placed : _bodies) EndWalk(*placed);
 
     // Contact callbacks see the bodies where they really are.
     ShowBodies(1.0f);

@@ -34,8 +34,11 @@ struct PlacedBody {
     Quat seenRotation = kNoRotation;
     Quat tilt = kNoRotation;  // the object's rotation without its turn in the plane
 
-    Vec2 walk{};  // asked for by MoveBy
-    Vec2 velocityBeforeWalk{};
+    // What MoveBy has asked for and no step has done yet, and the game time of the frames that asked.
+    Vec2 walk{};
+    float walkSeconds = 0.0f;
+    std::int64_t lastWalkFrame = -1;
+    std::optional<b2Vec2> velocityBeforeWalk;  // during a step in which it walks
 };
 
 struct PlacedCollider {
