@@ -3,6 +3,7 @@
 
 #include "data/settings/GlobalData.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Node.h"
 #include "framework/resource/ElementBehavior.h"
 #include "framework/resource/PoolManager.h"
 #include "framework/resource/ResourceManager.h"
