@@ -15,7 +15,8 @@ constexpr Data::EventName<> kOther{"Test.Other"};
 class EventManagerTest : public GameTest {
 protected:
     // A listener that notes its letter and then does what the test wants of it.
-    EventManager::Listener Listen(char letter, std::function<void()> then = [] {}, int maxCalls = -1) {
+    EventManager::Listener Listen(
+        char letter, std::function<void()> then = [] {}, int maxCalls = -1) {
         const auto callback = [this, letter, then](int) {
             heard += letter;
             then();

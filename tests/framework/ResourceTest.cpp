@@ -120,10 +120,10 @@ TEST_F(SoundTest, EveryOneShotPlaysAndParksItselfInGameTime) {
     using S = SoundManager;
     OpenScene("Dev/Empty");
     App::Time().SetPause(true);
-    for (const auto play : {&S::PlayWallHit, &S::PlayWallHit, &S::PlayEnemyDead, &S::PlayCheckPoint,
-                            &S::PlaySnaperCharge, &S::PlaySnaperStopShoot, &S::PlaySnaperMoveShoot, &S::PlayInjured,
-                            &S::PlayDead, &S::PlayTurnBlue, &S::PlayTurnOrange, &S::PlayGetBonus, &S::PlayGunShoot,
-                            &S::PlayGunShoot2, &S::PlayGunReloadA}) {
+    for (const auto play :
+         {&S::PlayWallHit, &S::PlayWallHit, &S::PlayEnemyDead, &S::PlayCheckPoint, &S::PlaySnaperCharge,
+          &S::PlaySnaperStopShoot, &S::PlaySnaperMoveShoot, &S::PlayInjured, &S::PlayDead, &S::PlayTurnBlue,
+          &S::PlayTurnOrange, &S::PlayGetBonus, &S::PlayGunShoot, &S::PlayGunShoot2, &S::PlayGunReloadA}) {
         (App::Sound().*play)();
         EXPECT_TRUE(Scene::Roots().back()->GetComponent<AudioSource>()->IsPlaying()) << Scene::Roots().back()->Name();
     }

@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Text.h"
 #include "framework/GameManager.h"
 #include "framework/log/LogFile.h"
@@ -16,7 +17,6 @@
 #include "framework/settings/SetManager.h"
 #include "framework/settings/SetResolution.h"
 #include "framework/ui/UIManager.h"
-#include "engine/render/Graphics.h"
 #include "support/GameTest.h"
 
 using namespace engine;
