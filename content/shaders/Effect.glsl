@@ -49,9 +49,9 @@ vec2 RibbonShape(int look, vec2 p, float pixel, float period) {
     if (look == kSolid) return vec2(Inside(1.0 - length(p), pixel), 0.0);
     if (look == kSoft) return vec2(Falloff(p), 0.0);
     if (look == kBeam) {
-        float core = Inside(0.24 - length(p), max(pixel, 0.12));
+        float core = Inside(0.22 - length(p), max(pixel, 0.16));
         float halo = Falloff(p);
-        return vec2(max(halo * halo * 0.8, core), core * 0.85);
+        return vec2(max(halo * halo, core), core * 0.7);
     }
     float along = mod(p.x, period) - 0.5 * period;
     if (look == kDashed) along = max(abs(along) - max(0.3 * period - 1.0, 0.0), 0.0);

@@ -145,6 +145,24 @@ TEST_F(EffectsPictureTest, LinesAndParticlesAppearInTheirOwnSpaces) {
     }
 }
 
+TEST_F(EffectsPictureTest, BelowACanvasParticlesDrawInSiblingOrderAndFadeWithTheirGroup) {
+    const auto ui = Spawn(R"(
+layer: UI
+children:
+  - {name: Camera, at: [100, 0, -10], Camera: {orthographic: true, overlay: true, layers: [UI]}}
+  - name: Canvas
+    Canvas: {camera: Camera}
+    children:
+      - {name: Cover, Image: {color: black}}
+      - {name: Disc, CanvasGroup: {alpha: 0.5}, ParticleSystem: {look: Disc, size: 600, burst: 1, local: true}})");
+    RunFrames(2);
+    EXPECT_NEAR(Graphics::Capture().At({50, 50}).r, 0.5f, 0.02f);
+
+    ui->Find("Canvas/Cover")->SetAsLastSibling();
+    RunFrames();
+    EXPECT_EQ(Graphics::Capture().At({50, 50}).r, 0.0f);
+}
+
 TEST_F(EffectsPictureTest, AllTheStockEffectsTogetherTakeOneDrawCall) {
     const int without = Graphics::Draw().drawCalls;
     for (const std::string& name : content::List("templates/Fx", ".yaml")) Instantiate(Template("Fx/" + name));
