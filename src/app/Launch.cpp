@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kStartScene = "Start";
 constexpr int kLargestSide = 8192;
 
 Vec2i ParseSize(const std::string& text) {
@@ -64,6 +63,6 @@ void StartGame(const GameOptions& options) {
         throw std::runtime_error(fmt::format("There is no scene named {}.", options.scene));
     }
     UseAdMode(options.ads);
-    Scene::LoadNow(kStartScene);
+    Scene::LoadNow(Vexa::SceneManager::kStartSceneName);
     if (!options.scene.empty()) Vexa::App::Scene().SetFirstScene(options.scene);
 }

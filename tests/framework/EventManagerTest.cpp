@@ -1,11 +1,8 @@
-#include <gmock/gmock.h>
-
 #include "framework/combat/DamageType.h"
 #include "support/GameTest.h"
 
 using namespace engine;
 using namespace Vexa;
-using testing::ElementsAre;
 
 namespace {
 
