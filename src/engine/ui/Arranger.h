@@ -18,8 +18,10 @@ private:
     static float Measure(const Object& object, int axis);
     static float MeasureLine(const Layout& layout, int axis);
     static float OwnLength(const Rect& rect, int axis);
+    static float FillLength(const Rect& rect, int axis, float available);
     static void Resize(Object& object, int axis, float available);
-    static float ShareOfLine(const Layout& layout, float length);
+    static void ResizeChildren(Object& object, int axis);
+    static void ResizeLine(const Layout& layout, int axis, float length);
     static void PlaceChildren(Object& object, const Area& area);
     static void LineUp(const Layout& layout, const Area& area);
 };

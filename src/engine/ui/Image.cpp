@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/content/Fields.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/draw/Boxes.h"
 #include "engine/ui/draw/Painter.h"
 #include "engine/ui/draw/Sprites.h"
@@ -49,6 +50,13 @@ void Image::Validate() const {
     if (std::min({slice, radius, ring, softness, outline, glow}) < 0.0f) {
         throw std::invalid_argument("an image's measures cannot be negative");
     }
+}
+
+Vec2 Image::PreferredSize() const {
+    if (!sprite) return Vec2(0.0f);
+    const Vec2 size = LocalAreaOf(Owner()).Size();
+    const Vec2 shape = SpriteSize(sprite);
+    return {size.y * shape.x / shape.y, size.x * shape.y / shape.x};
 }
 
 void Image::PaintIn(Painter& painter, const Area& area) const {

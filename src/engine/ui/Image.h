@@ -22,6 +22,9 @@ public:
     TexturePtr GetTexture() const { return _texture || !target ? _texture : target->GetTexture(); }
     void SetTexture(TexturePtr value) { _texture = std::move(value); }
 
+    // The width that the sprite needs at the rectangle's height, and the other way round. Zero without a sprite.
+    Vec2 PreferredSize() const;
+
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 

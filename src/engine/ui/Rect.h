@@ -23,7 +23,7 @@ public:
     enum class Sizing {
         Fixed,
         Fill,  // the parent's, less the margins; along a Layout, a share of what the others leave
-        Fit,   // what the object's text or layout needs
+        Fit,   // what the object's layout, text or sprite needs
     };
 
     static void Describe(Fields<Rect>& fields);
@@ -61,6 +61,7 @@ private:
     void OnParentChanged() override { Rebuild(); }
 
     bool Fills(int axis) const { return size.sizing[axis] == Sizing::Fill; }
+    bool Fits(int axis) const { return size.sizing[axis] == Sizing::Fit; }
     void Fix(int axis, float length);
     void FollowAnchor(const Area& parentArea);
     void MoveTo(Vec2 localPosition);
