@@ -61,7 +61,8 @@ protected:
 
     static std::string Openssl(const std::string& arguments) {
         const std::string key = fmt::format("{:02x}", fmt::join(std::string_view(VEXA_SECRET_KEY), ""));
-        const ShellResult result = RunShell(fmt::format("openssl enc -des-cbc -provider legacy -provider default -a -A -K {0} -iv {0} {1}", key, arguments));
+        const ShellResult result = RunShell(fmt::format(
+            "openssl enc -des-cbc -provider legacy -provider default -a -A -K {0} -iv {0} {1}", key, arguments));
         EXPECT_TRUE(result.succeeded) << result.output;
         return result.output;
     }
@@ -79,18 +80,22 @@ TEST_F(ArchiveFileTest, FirstBootWritesTheDefaultsForOpensslToDecipher) {
     EXPECT_THAT(special.LastDailyRestoreTick, AllOf(Ge(SimulatedPlatform::kDefaultCalendar), Le(Time::LocalTicks())));
     const std::string lists = R"({"1":[],"1001":[],"1002":[],"1003":[],"1004":[]})";
     const std::string now = std::to_string(special.LastDailyRestoreTick);
-    EXPECT_EQ(Openssl("-d -in " + PathOf("bin")),
-              R"({"Preference":{"LastSelectChapter":1,"LastSelectLevel":1,"LastSelectRole":1,"LastSelectTrail":101,)"
-              R"("LastSelectChapterActivity":1004,"LastSelectLevelActivity":1},"Pass":{"PassChapterLevel":)" + lists +
-              R"(,"PassChapter":[1,1001,1002,1003,1004],"AttainChapterLevel":)" + lists + R"(,"ChapterLevelChallenge":)" + lists +
-              R"(},"Purchase":{"PurchasedItemIDs":[1,101]},"Consumable":{"Strength":5,"MaxStrength":0,"Gold":0,)"
-              R"("ReviveCoin":5,"MaxReviveCoin":5,"GoldInc":0,"GoldDec":0,"Skills":{"4":1,"5":1,"6":1,"7":1},)"
-              R"("FreeRevive":1},"Special":{"LastRecoveryStrengthTick":)" + now +
-              R"(,"LastRecoveryReviveCoinTick":0,"DailyRewardComplete":false,"WatchAdsLotteryCnt":3,)"
-              R"("WatchAdsAwardCnt":5,"LastDailyRestoreTick":)" + now +
-              R"(,"LotteryCnt":0},"Version":"4.1.0","DeviceID":"test-device","Dynamic":{"archive_game_revivemoney":80,)"
-              R"("archive_strength_recoveryinterval":300,"archive_strength_max":5,"ads_condition_levelcnt":3,)"
-              R"("ads_start_coolingtime":60,"ads_end_coolingtime":30}})");
+    EXPECT_EQ(
+        Openssl("-d -in " + PathOf("bin")),
+        R"({"Preference":{"LastSelectChapter":1,"LastSelectLevel":1,"LastSelectRole":1,"LastSelectTrail":101,)"
+        R"("LastSelectChapterActivity":1004,"LastSelectLevelActivity":1},"Pass":{"PassChapterLevel":)" +
+            lists + R"(,"PassChapter":[1,1001,1002,1003,1004],"AttainChapterLevel":)" + lists +
+            R"(,"ChapterLevelChallenge":)" + lists +
+            R"(},"Purchase":{"PurchasedItemIDs":[1,101]},"Consumable":{"Strength":5,"MaxStrength":0,"Gold":0,)"
+            R"("ReviveCoin":5,"MaxReviveCoin":5,"GoldInc":0,"GoldDec":0,"Skills":{"4":1,"5":1,"6":1,"7":1},)"
+            R"("FreeRevive":1},"Special":{"LastRecoveryStrengthTick":)" +
+            now +
+            R"(,"LastRecoveryReviveCoinTick":0,"DailyRewardComplete":false,"WatchAdsLotteryCnt":3,)"
+            R"("WatchAdsAwardCnt":5,"LastDailyRestoreTick":)" +
+            now +
+            R"(,"LotteryCnt":0},"Version":"4.1.0","DeviceID":"test-device","Dynamic":{"archive_game_revivemoney":80,)"
+            R"("archive_strength_recoveryinterval":300,"archive_strength_max":5,"ads_condition_levelcnt":3,)"
+            R"("ads_start_coolingtime":60,"ads_end_coolingtime":30}})");
     EXPECT_THAT(EventLog(), AllOf(Contains("App.Install"), Not(Contains("App.Upgrade"))));
 
     Boot();
@@ -108,7 +113,8 @@ TEST_F(ArchiveFileTest, BootsFromAnArchiveThatOpensslEnciphered) {
 }
 
 TEST_F(ArchiveFileTest, EveryOlderFormUpgradesWithGoldAndProgressKept) {
-    const std::pair<std::string, std::string> forms[] = {{"bin", kVeteran}, {"json", kVeteran}, {"bytes", BinaryVeteran()}};
+    const std::pair<std::string, std::string> forms[] = {
+        {"bin", kVeteran}, {"json", kVeteran}, {"bytes", BinaryVeteran()}};
     for (const auto& [extension, bytes] : forms) {
         SCOPED_TRACE(extension);
         StartEngine();
@@ -132,7 +138,8 @@ TEST_F(ArchiveFileTest, EveryOlderFormUpgradesWithGoldAndProgressKept) {
         EXPECT_EQ(saved.Preference->LastSelectRole, 1);
         EXPECT_EQ(saved.Version, "4.1.0");
         EXPECT_FALSE(fs::exists(PathOf("json")) || fs::exists(PathOf("bytes")));
-        EXPECT_THAT(Raised(EventNames::App::Upgrade), ElementsAre(EventArguments{std::string("3.0.19"), std::string("4.1.0")}));
+        EXPECT_THAT(Raised(EventNames::App::Upgrade),
+                    ElementsAre(EventArguments{std::string("3.0.19"), std::string("4.1.0")}));
     }
 }
 
@@ -203,6 +210,16 @@ TEST_F(ArchiveFileTest, ADamagedArchiveIsKeptAndTheGameBootsAfresh) {
         if (file != PathOf("bin")) kept.push_back(files::Read(file).value());
     }
     EXPECT_THAT(kept, UnorderedElementsAreArray(damaged));
+}
+
+TEST_F(ArchiveFileTest, AnOlderFileStandsInForADamagedOne) {
+    PutFile("bin", "damaged");
+    PutFile("json", kVeteran);
+    Preferences::SetString("AppVersion", "3.9.0");
+    LoadArchive();
+    EXPECT_TRUE(TakeError("Cannot read"));
+    EXPECT_EQ(Saved().Consumable->Gold, 700);
+    EXPECT_EQ(files::Read(PathOf("bin.damaged")), "damaged");
 }
 
 TEST_F(ArchiveFileTest, ADamagedBinaryArchiveIsLeftAlone) {

@@ -18,7 +18,9 @@ protected:
     void SetUp() override { StartEngine(); }
 
     static Vexa::ArchiveManager& Archive() { return Vexa::App::Archive(); }
-    static std::int64_t SecondsAgo(int seconds) { return engine::Time::LocalTicks() - seconds * engine::kTicksPerSecond; }
+    static std::int64_t SecondsAgo(int seconds) {
+        return engine::Time::LocalTicks() - seconds * engine::kTicksPerSecond;
+    }
 
     std::string PathOf(const std::string& extension) const {
         return platformInfo.dataFolder + "/Data/PlayerArchive." + extension;

@@ -37,12 +37,14 @@ protected:
     }
 
     // What the purchase has reported by the time it returns.
-    std::optional<PurchaseStatus> Buy(void (PurchaseManager::*purchase)(int, const PurchaseManager::Callback&), int id) {
+    std::optional<PurchaseStatus> Buy(void (PurchaseManager::*purchase)(int, const PurchaseManager::Callback&),
+                                      int id) {
         reported.reset();
-        (App::Purchase().*purchase)(id, PurchaseManager::Callback::Unowned([this, id](PurchaseStatus status, int asked) {
-            EXPECT_EQ(asked, id);
-            reported = status;
-        }));
+        (App::Purchase().*purchase)(id,
+                                    PurchaseManager::Callback::Unowned([this, id](PurchaseStatus status, int asked) {
+                                        EXPECT_EQ(asked, id);
+                                        reported = status;
+                                    }));
         return reported;
     }
 
@@ -130,7 +132,8 @@ TEST_F(ArchiveRulesTest, GoldNeverGoesBelowNothingOrWrapsAround) {
 }
 
 TEST_F(ArchiveRulesTest, AllowancesPayInOrderRunOutAndAreSavedAtOnce) {
-    WriteContent("assets/AssetBundle/GlobalData.yaml", "{_watchAdsAwardCntAndGold: [50, 100], _reviveCntAndGold: [1, 2]}");
+    WriteContent("assets/AssetBundle/GlobalData.yaml",
+                 "{_watchAdsAwardCntAndGold: [50, 100], _reviveCntAndGold: [1, 2]}");
     LoadArchive();
     for (const bool isLeft : {true, true, false}) EXPECT_EQ(Archive().ProcessWatchAdsAward(), isLeft);
     EXPECT_THAT(Raised(EventNames::Archive::Gold), ElementsAre(EventArguments{50}, EventArguments{100}));
@@ -208,11 +211,13 @@ TEST_F(ArchiveRulesTest, EachChaptersBonusesPayForTheNext) {
     LoadArchive();
     for (const int chapter : Archive().LockChapter(false)) {
         const int before = Archive().Gold();
-        for (const auto& [id, bigLevel] : *App::Data().LoadChapterBigLevel(chapter - 1)) Archive().AppendGold(bigLevel->ExtraGold);
+        for (const auto& [id, bigLevel] : *App::Data().LoadChapterBigLevel(chapter - 1))
+            Archive().AppendGold(bigLevel->ExtraGold);
         EXPECT_EQ(Buy(kChapter, chapter), PurchaseStatus::Success);
         EXPECT_GT(Archive().Gold(), before);
     }
-    EXPECT_THAT(Raised(EventNames::Archive::UnlockChapter), ElementsAre(EventArguments{2}, EventArguments{3}, EventArguments{4}));
+    EXPECT_THAT(Raised(EventNames::Archive::UnlockChapter),
+                ElementsAre(EventArguments{2}, EventArguments{3}, EventArguments{4}));
     EXPECT_GT(Saved().Consumable->GoldDec, 0);
     EXPECT_TRUE(Archive().IsInVaildChapterAndLevel(4, 1, false));
 }

@@ -17,7 +17,8 @@ TEST(SerializerTest, MatchesVectorsFromOpenssl) {
     const std::pair<const char*, const char*> vectors[] = {
         {"", "tuGrSxT9mUM="},
         {R"({"Gold":1234567})", "kHvVBxhZmhi6l8i9vBkG+v1JbRUTHCwP"},
-        {R"({"Version":"4.1.0","DeviceID":"设备 n°7"})", "3J+n/EcrjbYTKLW4F4TvK7QYjxAgVjeDozWlNz3AfDoS6/JZfxi39wKvgG1oNH5g"},
+        {R"({"Version":"4.1.0","DeviceID":"设备 n°7"})",
+         "3J+n/EcrjbYTKLW4F4TvK7QYjxAgVjeDozWlNz3AfDoS6/JZfxi39wKvgG1oNH5g"},
     };
     for (const auto& [plain, cipher] : vectors) {
         EXPECT_EQ(Serializer::Encrypt(plain, "vexa-dev"), cipher);

@@ -20,9 +20,16 @@ using TablePackerTest = EngineTest;
 
 TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_AT", "Nicht genug Gold"}, {"pt_BR", "Ouro insuficiente"}, {"zh_CN", "金币不足"}, {"zh_TW", "金幣不足"},
-        {"ko", "골드가 부족합니다"},   {"fr", "Pas assez d'or"},       {"es", "No tienes suficiente oro"},
-        {"ru", "Не хватает золота"},   {"ja_JP", "Not enough gold"},   {"kok_IN", "Not enough gold"},
+        {"de_AT", "Nicht genug Gold"},
+        {"pt_BR", "Ouro insuficiente"},
+        {"zh_CN", "金币不足"},
+        {"zh_TW", "金幣不足"},
+        {"ko", "골드가 부족합니다"},
+        {"fr", "Pas assez d'or"},
+        {"es", "No tienes suficiente oro"},
+        {"ru", "Не хватает золота"},
+        {"ja_JP", "Not enough gold"},
+        {"kok_IN", "Not enough gold"},
     };
     for (const auto& [locale, text] : cases) {
         platformInfo.systemLanguage = locale;
@@ -32,7 +39,8 @@ TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {
     }
 
     std::string heard;
-    LocalizationManger::EventChangeLanguage().Add(engine::Action<>::Unowned([&] { heard = LocalizationManger::Init().GetText("NoMoney"); }));
+    LocalizationManger::EventChangeLanguage().Add(
+        engine::Action<>::Unowned([&] { heard = LocalizationManger::Init().GetText("NoMoney"); }));
     Preferences::SetInt(LocalizationManger::kHasChosenKey, 1);
     LocalizationManger::Init().SetLang(3);
     EXPECT_EQ(heard, "ゴールドが足りません");
@@ -83,7 +91,8 @@ TEST_F(TablePackerTest, AMistakeIsRefusedWithItsFileLineAndRow) {
     for (const auto& [file, addedRow, complaint] : cases) {
         const std::string sound = files::Read(copy / file).value();
         ASSERT_TRUE(files::WriteAtomically(copy / file, sound + addedRow + "\n"));
-        const ShellResult result = RunShell(fmt::format("'{}/vexa-pack-tables' '{}' '{}'", program.string(), copy.string(), output));
+        const ShellResult result =
+            RunShell(fmt::format("'{}/vexa-pack-tables' '{}' '{}'", program.string(), copy.string(), output));
         const std::string place = fmt::format("{}:{}: ", file, std::ranges::count(sound, '\n') + 1);
         EXPECT_FALSE(result.succeeded) << addedRow;
         EXPECT_THAT(result.output, AllOf(HasSubstr(place), HasSubstr(complaint)));

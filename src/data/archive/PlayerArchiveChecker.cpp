@@ -29,6 +29,11 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+void SetAside(const std::string& path) {
+    const std::optional<std::string> kept = files::SetAside(path);
+    if (kept) Log::Warning("The archive cannot be used, and is kept as {}", *kept);
+}
+
 // One that stays does no harm: the current file is always tried first.
 void DeleteOldFiles() {
     std::error_code ignored;
@@ -94,10 +99,10 @@ bool PlayerArchiveChecker::Check(const VersionParse& oldVersion, const VersionPa
     }
 
     if (outcome == Outcome::NoArchive) {
-        if (!Exists(path)) {
+        if (Exists(path)) {
+            SetAside(path);
+        } else {
             Log::Info("PlayerArchive Does Not Exist, So App First Initialize.");
-        } else if (const std::optional<std::string> kept = files::SetAside(path)) {
-            Log::Warning("The archive cannot be used, and is kept as {}", *kept);
         }
         outcome = CreateNew(path);
     }
@@ -119,6 +124,7 @@ auto PlayerArchiveChecker::UpdateToNew(const VersionParse& oldVersion, const Ver
     std::optional<Archive> data = LoadBin(path);
     const bool isCurrentForm = data.has_value();
     if (!data) data = LoadJson(path);
+    const bool isUnreadable = !data && Exists(path);
     if (!data) data = LoadJson(OldJsonPath());
     if (!data) data = LoadProtobuf(OldBinaryPath());
     if (!data) return Outcome::NoArchive;
@@ -128,6 +134,7 @@ auto PlayerArchiveChecker::UpdateToNew(const VersionParse& oldVersion, const Ver
     if (isCurrentForm && VersionParse::Compare(newVersion, from) <= 0) return Outcome::Ready;
 
     FixedPlayerArchive(*data, from, newVersion);
+    if (isUnreadable) SetAside(path);
     const Outcome outcome = Store(std::move(*data), path);
     if (outcome == Outcome::Ready) DeleteOldFiles();
     return outcome;
