@@ -8,6 +8,7 @@
 #include "engine/core/System.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using LanguageType = LocalizationManger::LanguageType;
@@ -38,6 +39,16 @@ LanguageType LanguageOfLocale(std::string_view locale) {
     if (code == "ru") return LanguageType::русскийязык;
     if (code == "ko") return LanguageType::한국어;
     return LanguageType::English;
+}
+
+// Whose forms of the Chinese characters the language uses.
+const char* ScriptLocale(LanguageType language) {
+    switch (language) {
+        case LanguageType::日本語: return "ja";
+        case LanguageType::한국어: return "ko";
+        case LanguageType::繁體中文: return "zh_TW";
+        default: return "zh_CN";
+    }
 }
 
 std::string TextOf(const languageData& row, LanguageType language) {
@@ -86,6 +97,7 @@ void LocalizationManger::ParseJson() {
     }
     const int stored = Preferences::GetInt(kLanguageKey);
     langType = stored == 0 ? LanguageType::简体中文 : static_cast<LanguageType>(stored);
+    Text::SetLanguage(ScriptLocale(langType));
 
     Language.clear();
     const std::string table = content::ReadFile(languageData::kTablePath);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Content.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -137,6 +139,20 @@ TEST_F(UiTest, LayoutsFitTheirChildrenAndShareWhatIsLeft) {
     Get<Layout>("Column").SetSpacing(0);
     Get<Layout>("Column").Rebuild();
     EXPECT_THAT(Get<Rect>("Column").Size(), IsAt(600, 480));
+}
+
+TEST_F(UiTest, ALongLabelGivesWayToItsIconAndABlankIconLeavesNoGap) {
+    Show(R"({name: Row, Rect: {size: [400, 100]}, Layout: {spacing: 20}, children: [
+        {name: Icon, Rect: {size: [fit, 80]}, Image: {}},
+        {name: Label, Rect: {size: [fit, fill]}, Text: {text: Go}}]})");
+    EXPECT_THAT(PlaceOf("Row/Label"), IsAt(0, 0));
+
+    Get<Image>("Row/Icon").SetSprite(Sprite("Icon/Play"));
+    Get<Text>("Row/Label").SetText("Weiterspielen, bitte");
+    RunFrames();
+    EXPECT_THAT(PlaceOf("Row/Icon"), IsAt(-160, 0));
+    EXPECT_THAT(Get<Rect>("Row/Label").Size(), IsAt(300, 100));
+    EXPECT_FALSE(Get<Text>("Row/Label").Overflows());
 }
 
 TEST_F(UiTest, TextWrapsInEveryScriptAndShrinksBeforeItOverflows) {
@@ -310,6 +326,53 @@ TEST_F(UiTest, TheWidgetListHoldsWhatThePlayerSees) {
     EXPECT_TRUE(widgets[0].takesTouches);
     EXPECT_THAT(widgets[0].screenArea.min, IsAt(220, 455));
     EXPECT_EQ(widgets[1].text, "OK");
+}
+
+TEST_F(UiTest, ShapesFillsMasksAndFadesReachTheScreenInFewDrawCalls) {
+    Show(R"({name: Back, Image: {color: [0, 0, 1]}},
+        {name: Dial, at: [0, 600], Rect: {size: 400}, Image: {radius: 200, ring: 80, fill: Radial, fillAmount: 0.7}},
+        {name: Bar, at: [0, 300], Rect: {size: [400, 80]}, Image: {radius: 40, fillAmount: 0.5}},
+        {name: Star, Rect: {size: [800, 200]}, Image: {sprite: Icon/Star}},
+        {name: Word, at: [400, 0], Rect: {size: 200}, Text: {text: 一, size: 200, bold: true}},
+        {name: Half, at: [0, -300], Rect: {size: 100}, CanvasGroup: {alpha: 0.5}, children: [{Image: {}}]},
+        {name: Hole, at: [0, -600], Rect: {size: 100}, Mask: {}, children: [{Rect: {size: 300}, Image: {}}]})");
+    const std::pair<Vec2, float> whiteness[] = {
+        {{-539, -959}, 0}, {{539, 959}, 0},                                    // the backdrop's corners
+        {{160, 600}, 1},   {{-110, 490}, 1}, {{-110, 710}, 0}, {{0, 600}, 0},  // the dial, its gap and its middle
+        {{-100, 300}, 1},  {{100, 300}, 0},  {{-4, 336}, 0},                   // the bar keeps a round end
+        {{0, 0}, 1},       {{150, 10}, 0},   {{400, 12}, 1},   {{400, -60}, 0},
+        {{0, -300}, 0.5f}, {{0, -600}, 1},   {{100, -600}, 0}};
+    const Picture picture = Graphics::Capture();
+    for (const auto& [point, expected] : whiteness) {
+        const Color color = picture.At(ToScreen(point));
+        EXPECT_NEAR(color.r, expected, 0.02f) << point.x << ", " << point.y;
+        EXPECT_NEAR(color.b, 1.0f, 0.02f) << point.x << ", " << point.y;
+    }
+    EXPECT_LE(Graphics::Draw().drawCalls, 2);
+}
+
+TEST_F(UiTest, AnImageShowsWhatACameraDrawsIntoATarget) {
+    WriteContent("targets/Peek.yaml", "size: 32");
+    Spawn("{Camera: {target: Peek, background: [0, 1, 0], layers: []}}");
+    Show("{Rect: {size: 200}, Image: {target: Peek}}");
+    EXPECT_GT(Graphics::Capture().At(ToScreen({0, 0})).g, 0.9f);
+}
+
+TEST_F(UiTest, EverySpriteReadsAndAFullAtlasLosesNothing) {
+    Show("{name: Art, Rect: {size: 200}, Image: {}}, {name: Dot, at: [0, 900], Rect: {size: 40}, Image: {radius: 20}}");
+    Image& art = Get<Image>("Art");
+    for (const std::string& name : content::List("sprites", ".svg")) {
+        art.SetSprite(Sprite(name));
+        EXPECT_GT(art.PreferredSize().x, 0.0f) << name;
+    }
+    Get<Rect>("Art").SetSize(Vec2(2100));  // a page each
+    for (const char* name : {"Icon/Left", "Icon/Right", "Icon/Close", "Icon/Down", "Icon/Check", "Icon/Plus"}) {
+        art.SetSprite(Sprite(name));
+        Graphics::Draw();
+    }
+    const Picture picture = Graphics::Capture();
+    EXPECT_EQ(picture.At(ToScreen({0, 0})), kWhite);
+    EXPECT_EQ(picture.At(ToScreen({0, 900})), kWhite);
 }
 
 }  // namespace
