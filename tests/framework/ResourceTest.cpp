@@ -7,6 +7,7 @@
 #include "framework/resource/ElementBehavior.h"
 #include "framework/resource/PoolManager.h"
 #include "framework/resource/ResourceManager.h"
+#include "framework/sound/AudioRecycle.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/time/TimeManager.h"
 #include "support/GameTest.h"
@@ -133,7 +134,7 @@ TEST_F(SoundTest, EveryOneShotPlaysAndParksItselfInGameTime) {
     App::Time().SetPause(false);
     RunFor(5.0);
     EXPECT_EQ(App::Pool().Count("Audio", "Hit1"), 2);
-    EXPECT_FALSE(Scene::FindComponent<AudioSource>());
+    EXPECT_FALSE(Scene::FindComponent<Vexa::Common::AudioRecycle>());
 }
 
 }  // namespace
