@@ -7,11 +7,11 @@ using namespace engine;
 namespace Vexa::Common {
 
 void AutoRotation::Describe(Fields<AutoRotation>& fields) {
-    fields.Add("_direction", &AutoRotation::_direction).Add("_speed", &AutoRotation::_speed);
+    fields.Add("_direction", &AutoRotation::_direction).Add("_speed", &AutoRotation::_speed).Add("_clock", &AutoRotation::_clock);
 }
 
 void AutoRotation::OnFrame() {
-    Owner().Rotate(_direction * _speed * Time::Delta());
+    Owner().Rotate(_direction * _speed * Time::Delta(_clock));
 }
 
 }  // namespace Vexa::Common

@@ -4,7 +4,7 @@
 
 namespace Vexa::Common {
 
-// Keeps its object turning about its own axes, in game time.
+// Keeps its object turning about its own axes.
 class AutoRotation : public engine::Component {
 public:
     static void Describe(engine::Fields<AutoRotation>& fields);
@@ -14,6 +14,7 @@ private:
 
     engine::Vec3 _direction{1.0f};  // degrees a second about each axis
     float _speed = 1.0f;            // a factor on all three
+    engine::Clock _clock = engine::Clock::Game;
 };
 
 }  // namespace Vexa::Common

@@ -3,7 +3,9 @@
 #include "battle/BattleManager.h"
 #include "data/DataManager.h"
 #include "data/language/LocalizationManger.h"
+#include "data/language/languageData.h"
 #include "drive/Screen.h"
+#include "engine/content/Content.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,15 +28,30 @@ namespace Events = Data::EventNames;
 
 namespace {
 
+class EmptyPanel : public UI::UIPanel {};
+
+// A battle without a level, which can be paused.
+class RunningBattle : public BattleManager {
+public:
+    Data::BattleStatus Status() const override {
+        return App::Time().IsPause() ? Data::BattleStatus::Pause : Data::BattleStatus::Start;
+    }
+    void PauseGame() override { App::Time().SetPause(true); }
+    void ResumeGame() override { App::Time().SetPause(false); }
+};
+
 class MessageTest : public GameTest {
 protected:
     MessageTest() {
-        WriteContent("language/Test.yaml", R"(TwoLines: one\ntwo | 一 | 一 | 一 | 일 | été | eins | uno | um | ёж)");
-        WriteContent("templates/UI/ResourcePanel.yaml", "{CanvasGroup: {}, UIPanel: {_canvasGroup: .}}");
-        registry.Add<UIPanel>();
+        registry.Add<EmptyPanel, RunningBattle>();
+        WriteContent("templates/UI/ResourcePanel.yaml", "{CanvasGroup: {}, EmptyPanel: {_canvasGroup: .}}");
     }
 
     void SetUp() override {
+        StartEngine();
+        std::string start = content::ReadFile("scenes/Start.yaml");
+        const std::string_view manager = "BattleManager";
+        WriteContent("scenes/Start.yaml", start.replace(start.find(manager), manager.size(), "RunningBattle"));
         Launch();
         OpenScene("Dev/Empty");
     }
@@ -59,9 +76,6 @@ protected:
     }
 
     std::vector<std::string> answers;
-
-private:
-    class UIPanel : public UI::UIPanel {};
 };
 
 TEST_F(MessageTest, TipsComeAndGoOnRealTimeAndFollowTheLanguage) {
@@ -110,7 +124,7 @@ TEST_F(MessageTest, AQuestionShowsItsCostAndTakesOneAnswer) {
 TEST_F(MessageTest, ANoticeHasOneButtonAndNoCost) {
     App::UI().ShowMessageBoxPanel("MessagePanel", {}, PanelArgs("NoAD", "Yes", "No", Answer("no")));
     Play("until panel MessagePanel");
-    EXPECT_THAT(Texts(), ElementsAre(Translated("NoAD"), testing::StrCaseEq(Translated("No"))));
+    EXPECT_THAT(Texts(), ElementsAre("NOTICE", Translated("NoAD"), "NO"));
     Tap("No");
     EXPECT_THAT(answers, ElementsAre("no"));
 
@@ -143,6 +157,13 @@ TEST_F(MessageTest, AnInformationBoxPausesOnlyWhenAsked) {
     }
 }
 
+TEST_F(MessageTest, ABoxLeavesAPauseThatItDidNotMake) {
+    App::Battle().PauseGame();
+    App::UI().ShowPanel("MessageBox", PanelArgs(MessageBoxInfo{}, true));
+    Play("until panel MessageBox\n tap Close\n wait 0.4");
+    EXPECT_TRUE(App::Time().IsPause());
+}
+
 TEST_F(MessageTest, TheLoadPanelTypesItsLinesInTurn) {
     App::UI().ShowTransitionPanel("LoadPanel");
     App::UI().GetCustomPanel(UIManager::Transition).As<UI::Panel::LoadPanel>()->ShowEnterLevelText();
@@ -157,6 +178,9 @@ TEST_F(MessageTest, TheLoadPanelTypesItsLinesInTurn) {
 }
 
 TEST_F(MessageTest, ATextIsTranslatedThenBrokenThenCapitalised) {
+    WriteContent(languageData::kTablePath,
+                 R"([{"Key": "TwoLines", "English": "one\\ntwo", "Français": "été", "русскийязык": "ёж"}])");
+    SetLanguage(LocalizationManger::LanguageType::English);
     const auto text = Spawn("UIText: {str: TwoLines, IsUseUppercase: true}")->GetComponent<UIText>();
     EXPECT_EQ(text->Te().GetText(), "ONE\nTWO");
     SetLanguage(LocalizationManger::LanguageType::Français);

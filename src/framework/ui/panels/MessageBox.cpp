@@ -50,7 +50,7 @@ void MessageBox::Describe(Fields<MessageBox>& fields) {
 }
 
 void MessageBox::Initialize(MessageBoxInfo info, bool isPause) {
-    itemIcon->SetSprite(info.itemIcon);
+    if (info.itemIcon) itemIcon->SetSprite(info.itemIcon);
     itemName->SetText(info.itemName);
     itemDec->SetText(info.itemDec);
     _needPauseGame = isPause;
@@ -99,7 +99,8 @@ void MessageBox::ClosePanl() {
 
 // On the stack the arguments arrive after the pre-enter hook, and on a custom root before it: the later one pauses.
 void MessageBox::PauseIfNeeded() {
-    if (!_needPauseGame || !IsDisplay() || _hasPausedGame) return;
+    const bool isBattleRunning = App::Battle().Status() == Vexa::Data::BattleStatus::Start;
+    if (!_needPauseGame || !IsDisplay() || !isBattleRunning) return;
     _hasPausedGame = true;
     App::Battle().PauseGame();
 }

@@ -43,7 +43,7 @@ private:
     void ShowChoices(bool areShown);
     engine::Routine Choose(engine::Action<> chosen);
 
-    engine::Ref<engine::Text> itemName;
+    engine::Ref<UIText> itemName;
     engine::Ref<engine::Text> itemDec;
     engine::Ref<engine::Image> itemIcon;
     engine::Ref<engine::Button> btn1;  // gold
