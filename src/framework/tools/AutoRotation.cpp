@@ -7,7 +7,9 @@ using namespace engine;
 namespace Vexa::Common {
 
 void AutoRotation::Describe(Fields<AutoRotation>& fields) {
-    fields.Add("_direction", &AutoRotation::_direction).Add("_speed", &AutoRotation::_speed).Add("_clock", &AutoRotation::_clock);
+    fields.Add("_direction", &AutoRotation::_direction)
+        .Add("_speed", &AutoRotation::_speed)
+        .Add("_clock", &AutoRotation::_clock);
 }
 
 void AutoRotation::OnFrame() {
