@@ -1,4 +1,5 @@
 // A lit solid with a highlight, a rim of light that lifts it off the dark floor, and bevels that may glow.
+#include "include/Bevel.glsl"
 #include "include/Fog.glsl"
 #include "include/Lighting.glsl"
 
@@ -15,6 +16,6 @@ vec4 Fragment() {
 
     vec3 color = vColor.rgb * (Light(normal) * _Body + _Emission + vExtra.y);
     color += Highlight(normal) * _Gloss;
-    color += hue * (grazing * grazing * _Rim + vExtra.x * _EdgeGlow);
+    color += hue * (grazing * grazing * _Rim + Bevel() * _EdgeGlow);
     return vec4(Fogged(color), vColor.a);
 }

@@ -1,4 +1,6 @@
 // Finishes a camera's picture: smooths its edges, adds the bloom (in pass 1), and grades the colours.
+#include "include/Bloom.glsl"
+
 uniform float _ColorRange;
 uniform sampler2D _BloomTex;
 uniform float _BloomIntensity;
@@ -8,35 +10,31 @@ uniform float _Saturation;
 uniform float _Vignette;
 
 const vec3 kLuma = vec3(0.3, 0.55, 0.15);
-const float kBloomRange = 2.0;
 
-vec4 Scene(vec2 pixels) {
-    vec4 color = texture(_MainTex, vUv + pixels * _MainTexel.xy);
-    return vec4(color.rgb * _ColorRange, color.a);
-}
-
-float Luma(vec2 pixels) {
-    return dot(Scene(pixels).rgb, kLuma);
-}
-
-// Blurs along an edge and never across it.
+// Blurs along an edge and not across it. Unfiltered reads cost a software renderer half as much as filtered ones.
 vec4 Smoothed() {
-    float rising = Luma(vec2(0.5, 0.5)) - Luma(vec2(-0.5, -0.5));
-    float falling = Luma(vec2(0.5, -0.5)) - Luma(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, falling + rising);
-    along *= 0.9 / (max(abs(along.x), abs(along.y)) + 0.06);
-    return 0.5 * (Scene(along) + Scene(-along));
+    ivec2 here = ivec2(max(min(gl_FragCoord.xy, _MainTexel.zw - 1.5), 1.0));
+    vec4 center = texelFetch(_MainTex, here, 0);
+    vec3 left = texelFetchOffset(_MainTex, here, 0, ivec2(-1, 0)).rgb;
+    vec3 right = texelFetchOffset(_MainTex, here, 0, ivec2(1, 0)).rgb;
+    vec3 below = texelFetchOffset(_MainTex, here, 0, ivec2(0, -1)).rgb;
+    vec3 above = texelFetchOffset(_MainTex, here, 0, ivec2(0, 1)).rgb;
+
+    vec2 change = abs(vec2(dot(right - left, kLuma), dot(above - below, kLuma)));
+    vec2 share = change.yx * (0.3 / (change.x + change.y + 0.01));
+    vec3 color = center.rgb * (1.0 - 2.0 * (share.x + share.y)) + (left + right) * share.x + (below + above) * share.y;
+    return vec4(color * _ColorRange, center.a);
 }
 
 vec4 Fragment() {
     vec4 scene = Smoothed();
-    vec3 color = scene.rgb;
+    // What is too bright for the screen keeps its hue, so that orange never turns yellow, and only pales.
+    float kept = 1.0 / max(Brightest(scene.rgb), 1.0);
+    vec3 color = scene.rgb * kept + (1.0 - kept) * (1.0 - kept);
 #if PASS == 1
-    color += texture(_BloomTex, vUv).rgb * (kBloomRange * _BloomIntensity);
+    float room = Saturate(1.1 - Brightest(color));
+    color += texture(_BloomTex, vUv).rgb * (kBloomRange * _BloomIntensity * room);
 #endif
-    // What is too bright for the screen pales, as on film.
-    color += dot(max(color - 1.0, 0.0), kLuma) * 0.3;
-
     vec2 fromCenter = vUv - 0.5;
     color = mix(vec3(dot(color, kLuma)), color, _Saturation) * _Tint + _Lift * scene.a;
     return vec4(color * (1.0 - 2.0 * _Vignette * dot(fromCenter, fromCenter)), scene.a);

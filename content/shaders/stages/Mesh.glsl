@@ -1,4 +1,4 @@
-// The vertex stage of meshes. vExtra.x is 1 on a bevel, and vExtra.y is the renderer's emission.
+// The vertex stage of meshes. vExtra.x is for include/Bevel.glsl, and vExtra.y is the renderer's emission.
 #include "stages/Vertex.glsl"
 #include "stages/Instance.glsl"
 

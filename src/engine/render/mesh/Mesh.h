@@ -14,7 +14,7 @@ struct MeshVertex {
     Vec3 position{};
     Vec3 normal{};
     Vec2 uv{};
-    float edge = 0.0f;  // 1 on a bevel, which materials may light up
+    float edge = 0.0f;  // runs from 1 to 3 across a bevel, which materials may light up
 };
 
 // Triangles, anticlockwise when seen from outside.

@@ -11,6 +11,8 @@ namespace {
 
 // Faces that meet at less than about 37 degrees are shaded as one curve.
 constexpr float kSmoothCosine = 0.8f;
+// A bevel is wider than it is deep, so that a tilted camera sees the far ones too.
+constexpr float kBevelSlope = 0.5f;
 constexpr int kMostSides = 512;
 constexpr int kTubeSides = 10;
 constexpr float kFullTurn = 360.0f;
@@ -75,7 +77,6 @@ void AppendArc(std::vector<Vec2>& profile, Vec2 center, float radius, float from
 void Sweep(MeshData& mesh, const Profile& profile, const Rib& from, const Rib& to) {
     const int segments = static_cast<int>(profile.size()) - 1;
     const auto normalOf = [&](int segment) {
-        segment = std::clamp(segment, 0, segments - 1);
         return outline::RightOf(profile[segment].at, profile[segment + 1].at);
     };
     for (int i = 0; i < segments; ++i) {
@@ -83,12 +84,14 @@ void Sweep(MeshData& mesh, const Profile& profile, const Rib& from, const Rib& t
         const std::uint32_t first = mesh.vertices.size();
         for (const int end : {0, 1}) {
             const Vec2 point = profile[i + end].at;
-            const Vec2 normal = Smoothed(normalOf(i), normalOf(end == 0 ? i - 1 : i + 1));
+            const int neighbour = std::clamp(end == 0 ? i - 1 : i + 1, 0, segments - 1);
+            const bool isCrease = profile[i].startsBevel || profile[neighbour].startsBevel;
+            const Vec2 normal = isCrease ? normalOf(i) : Smoothed(normalOf(i), normalOf(neighbour));
             for (const Rib& rib : {from, to}) {
                 mesh.vertices.push_back({.position = {rib.origin + rib.outwards * point.x, -point.y},
                                          .normal = {rib.normal * normal.x, -normal.y},
                                          .uv = {rib.u, static_cast<float>(i + end) / segments},
-                                         .edge = profile[i].startsBevel ? 1.0f : 0.0f});
+                                         .edge = profile[i].startsBevel ? 1.0f + 2.0f * end : 0.0f});
             }
         }
         for (const int corner : {0, 1, 3, 0, 3, 2}) mesh.indices.push_back(first + corner);
@@ -147,7 +150,7 @@ MeshData Cap(std::span<const Vec2> polygon, float z, Face face) {
 // Up the outer side of something `height` high, and over its bevel.
 Profile BevelledSide(float out, float height, float bevel) {
     const float top = height / 2.0f;
-    return {{{out, -top}}, {{out, top - bevel}, true}, {{out - bevel, top}}};
+    return {{{out, -top}}, {{out, top - bevel * kBevelSlope}, true}, {{out - bevel, top}}};
 }
 
 }  // namespace
@@ -249,7 +252,7 @@ MeshData Wall(std::span<const Vec2> line, const WallOptions& options) {
     }
     const float top = options.height / 2.0f;
     Profile profile = BevelledSide(right, options.height, bevel);
-    profile.insert(profile.end(), {{{left + bevel, top}, true}, {{left, top - bevel}}, {{left, -top}}});
+    profile.insert(profile.end(), {{{left + bevel, top}, true}, {{left, top - bevel * kBevelSlope}}, {{left, -top}}});
     return SweepAroundOutline(profile, points);
 }
 
