@@ -16,7 +16,7 @@ inline void PrintTo(const Color& color, std::ostream* out) {
 
 MATCHER_P3(IsColor, r, g, b, "") {
     constexpr double kTolerance = 0.03;
-    return std::max({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) < kTolerance;
+    return std::max<double>({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) < kTolerance;
 }
 
 // Draws off screen and reads the pixels back. The camera looks straight at the square from -5 to 5, on black, and

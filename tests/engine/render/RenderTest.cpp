@@ -272,8 +272,8 @@ TEST_F(RenderTest, AScreenshotIsUprightAndAFailureToWriteItIsReported) {
 TEST_F(RenderTest, EveryStockMaterialDrawsSomething) {
     Graphics::SetAmbient(kWhite);
     const Ref<MeshRenderer> ball = Show("at: [0, 0]", "mesh: {sphere: 3}")->GetComponent<MeshRenderer>();
-    for (const char* name : {"Lit", "Neon", "Glow", "Gold", "Unlit", "Transparent", "Additive", "Sprite", "Halo", "Ring",
-                             "Shield", "Wall", "TintedWall", "Scenery", "Floor", "Backdrop"}) {
+    for (const char* name : {"Lit", "Neon", "Glow", "Gold", "Unlit", "Transparent", "Additive", "Sprite", "Halo",
+                             "Ring", "Shield", "Wall", "TintedWall", "Scenery", "Floor", "Backdrop"}) {
         ball->SetMaterial(LoadAsset<Material>(name));
         const Color color = ColorAt(0, -2.6f);
         EXPECT_GT(color.r + color.g + color.b, 0.05f) << name;
@@ -325,8 +325,8 @@ TEST_F(MeshTest, ShapesHaveTheirSizeFaceOutwardsAndCoverTheirFootprint) {
         float footprint = 0.0f;
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const MeshVertex& a = vertices.at(indices[i]);
-            const Vec3 outwards =
-                glm::cross(vertices.at(indices[i + 2]).position - a.position, vertices.at(indices[i + 1]).position - a.position);
+            const Vec3 outwards = glm::cross(vertices.at(indices[i + 2]).position - a.position,
+                                             vertices.at(indices[i + 1]).position - a.position);
             ASSERT_GE(glm::dot(outwards, a.normal), -1e-5f);
             footprint += std::max(-outwards.z / 2.0f, 0.0f);
         }

@@ -14,7 +14,7 @@ constexpr float kSmoothCosine = 0.8f;
 // A bevel is wider than it is deep, so that a tilted camera sees the far ones too.
 constexpr float kBevelSlope = 0.5f;
 constexpr int kMostSides = 512;
-constexpr int kTubeSides = 10;
+constexpr int kTubeSides = 12;
 constexpr float kFullTurn = 360.0f;
 
 // A point of a cross-section: how far out it is, and how high.
@@ -76,9 +76,7 @@ void AppendArc(std::vector<Vec2>& profile, Vec2 center, float radius, float from
 // The strips that the profile sweeps between two ribs.
 void Sweep(MeshData& mesh, const Profile& profile, const Rib& from, const Rib& to) {
     const int segments = static_cast<int>(profile.size()) - 1;
-    const auto normalOf = [&](int segment) {
-        return outline::RightOf(profile[segment].at, profile[segment + 1].at);
-    };
+    const auto normalOf = [&](int segment) { return outline::RightOf(profile[segment].at, profile[segment + 1].at); };
     for (int i = 0; i < segments; ++i) {
         if (profile[i].at == profile[i + 1].at) continue;
         const std::uint32_t first = mesh.vertices.size();
