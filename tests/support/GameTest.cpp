@@ -13,8 +13,9 @@ GameTest::GameTest() {
     registry = MakeGameRegistry();
 }
 
-void GameTest::Launch() {
+void GameTest::Launch(const std::function<void()>& prepare) {
     StartEngine();
+    if (prepare) prepare();
     Scene::LoadNow(SceneManager::kStartSceneName);
     ForgetEvents();
     if (!App::IsInit()) return;

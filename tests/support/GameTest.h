@@ -17,7 +17,8 @@ protected:
     void SetUp() override { Launch(); }
 
     // Starts the engine anew and loads the start scene. Preferences set after a StartEngine are kept.
-    void Launch();
+    // `prepare` runs between the two, to choose an ad mode or to stand in for a service.
+    void Launch(const std::function<void()>& prepare = {});
     // Quits as closing the window does, and launches again with the same data folder.
     void Relaunch() { Launch(); }
 

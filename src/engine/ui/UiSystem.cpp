@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -87,7 +88,11 @@ Ref<Object> UiSystem::HitTest(Vec2 screenPoint) const {
 bool UiSystem::MayAnswer(const Object& object) const {
     const CanvasGroup* group = Enabled<CanvasGroup>(object);
     if (group && !group->IsInteractable()) return false;
-    return object.Parent() ? MayAnswer(*object.Parent()) : _isInputEnabled;
+
+    // What has suspended the game answers whatever state the game left its own UI in, and nothing else does.
+    const Ref<Object> foreground = Engine::Current().Foreground();
+    if (foreground == &object) return true;
+    return object.Parent() ? MayAnswer(*object.Parent()) : _isInputEnabled && !foreground;
 }
 
 Ref<Object> UiSystem::PressReceiver(Ref<Object> hit) {
