@@ -8,10 +8,12 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SceneText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "framework/time/TimeManager.h"
 #include "framework/ui/RichText.h"
+#include "framework/ui/SpriteDatabase.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIText.h"
 #include "framework/ui/panels/LoadPanel.h"
@@ -191,6 +193,18 @@ TEST_F(MessageTest, ATextIsTranslatedThenBrokenThenCapitalised) {
     text->SetTranslate(false);
     text->SetText(R"(<color=gold>a</color>\n)");
     EXPECT_EQ(text->Te().GetText(), R"(<color=gold>A</color>\N)");
+
+    const auto inWorld = Spawn("UIMeshText: {str: TwoLines}")->GetComponent<UIMeshText>();
+    SetLanguage(LocalizationManger::LanguageType::English);
+    EXPECT_EQ(inWorld->Te().GetText(), R"(one\ntwo)");
+}
+
+TEST_F(MessageTest, OfTwoSpritesWithOneNameTheLaterIsFound) {
+    WriteContent("sprites/Other/Star.svg", content::ReadFile("sprites/Icon/Star.svg"));
+    WriteContent("assets/Icons.yaml", "sprites: [Icon/Star, Icon/Lock, Other/Star]");
+    const auto icons = LoadAsset<SpriteDatabase>("Icons");
+    EXPECT_EQ(icons->find("Star").Path(), "Other/Star");
+    EXPECT_FALSE(icons->find("Play"));
 }
 
 TEST(RichTextTest, TypingNeverCutsACharacterOrATag) {
