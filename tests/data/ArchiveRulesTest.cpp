@@ -6,6 +6,7 @@
 #include "data/settings/GlobalData.h"
 #include "data/settings/LayerResources.h"
 #include "engine/content/Content.h"
+#include "services/ads/AdsManager.h"
 
 using namespace engine;
 using namespace Vexa::Data;
@@ -229,7 +230,21 @@ TEST_F(ArchiveRulesTest, StrengthIsBoughtWithGoldBeyondTheCap) {
     EXPECT_EQ(Buy(kStrength, PurchaseManager::kSmallPack), PurchaseStatus::Success);
     EXPECT_EQ(Saved().Consumable->Strength, 9);
     EXPECT_EQ(Saved().Consumable->Gold, 0);
-    EXPECT_EQ(Buy(kStrength, PurchaseManager::kVideoPack), PurchaseStatus::Failed);  // None has loaded yet.
+}
+
+TEST_F(ArchiveRulesTest, AVideoBuysStrengthOnlyWhenItIsWatchedToItsEnd) {
+    LoadArchive();
+    EXPECT_EQ(Buy(kStrength, PurchaseManager::kVideoPack), PurchaseStatus::Failed) << "no video has loaded yet";
+    OpenScene("Dev/Empty");
+    for (const bool isWatched : {false, true}) {
+        ASSERT_TRUE(RunUntil([] { return App::Ads().IsLoaded(Vexa::AdsManager::RewardPlace::REVIVE); }));
+        EXPECT_EQ(Buy(kStrength, PurchaseManager::kVideoPack), std::nullopt);
+        RunFor(0.5);
+        if (!isWatched) Tap("VideoAd/Close");
+        ASSERT_TRUE(RunUntil([this] { return reported.has_value(); }));
+        EXPECT_EQ(reported, isWatched ? PurchaseStatus::Success : PurchaseStatus::Exception);
+        EXPECT_EQ(Archive().Strength(), isWatched ? 8 : 5);
+    }
 }
 
 TEST_F(ArchiveRulesTest, TheLotteryFollowsItsColumnAndNeverRepeatsABall) {
