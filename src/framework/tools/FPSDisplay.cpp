@@ -30,10 +30,9 @@ void FPSDisplay::OnFrame() {
     deltaTime += (Time::RealDelta() - deltaTime) * kSmoothing;
     if (deltaTime <= 0.0f) return;
     const int pixels = Graphics::WindowSize().y * kHeightPercent / 100;
-    const float height = static_cast<float>(pixels) / App::UI().Root().Canvas()->Scale();
-    _strip->GetComponent<Rect>()->SetHeight(height);
-    _label->SetFontSize(height);
+    _label->SetFontSize(static_cast<float>(pixels) / App::UI().Root().Canvas()->Scale());
     _label->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000.0f, 1.0f / deltaTime));
+    _strip->GetComponent<Rect>()->SetHeight(_label->PreferredSize().y);
 }
 
 void FPSDisplay::OnDestroy() {
