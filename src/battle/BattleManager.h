@@ -20,6 +20,8 @@ public:
     void StartGame(BattleCallback callback, int chapterId, int bigLevelId, int roleId, int trailId, bool isInside);
     void StartGameActivity(BattleCallback callback, int chapterId, int bigLevelId, int roleId, int trailId,
                            bool isInside);
+    // For development: a free battle whose only level is the scene that is open.
+    void StartInOpenScene();
 
     bool IsGameStart() const { return Status() != Data::BattleStatus::End; }
     IBattleBase* Normal() const { return &Current(); }
@@ -35,7 +37,7 @@ public:
     void PauseGame() override { Current().PauseGame(); }
     void ResumeGame() override { Current().ResumeGame(); }
     void TestCompleteBigLevel() override { Current().TestCompleteBigLevel(); }
-    Data::BattleStatus Status() const override;
+    Data::BattleStatus Status() const override { return Current().Status(); }
     int ChapterId() const override { return Current().ChapterId(); }
     int BigLevelId() const override { return Current().BigLevelId(); }
     BattleOrigin GetStartChapterLevel() const override { return Current().GetStartChapterLevel(); }
@@ -99,10 +101,10 @@ public:
     }
 
 private:
-    void OnFrame() override;
+    void OnFrame() override { OnUpdate(); }
 
     IBattleBase& Current() const;
-    void Begin(std::unique_ptr<BattleBase> battle, BattleCallback callback);
+    void Replace(std::unique_ptr<BattleBase> battle);
 
     std::unique_ptr<BattleBase> _current;
 };

@@ -5,7 +5,7 @@
 #include "data/archive/PlayerArchiveData.h"
 #include "data/format/Serializer.h"
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
+#include "battle/camera/CameraController.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "framework/App.h"
@@ -308,9 +308,7 @@ bool DataManager::RandomDoubleGold(int chapterId, int bigLevelId) {
 
 void DataManager::UpdateGoldWorldObj(Vec2 screenPos, float depth) {
     if (_goldTargetTrans) _goldTargetTrans->Destroy();
-    const Ref<Camera> camera = Camera::Main();
-    _goldTargetTrans = CreateObject("MMP", camera->Owner());
-    _goldTargetTrans->SetPosition(camera->ScreenToWorld(ToVec3(screenPos, depth)));
+    _goldTargetTrans = CameraController::Get()->GetScreenWorldsAnchor(ToVec3(screenPos, depth));
 }
 
 }  // namespace Vexa

@@ -1,5 +1,8 @@
 #include "enemies/Register.h"
 
 #include "engine/content/Registry.h"
+#include "enemies/core/EnemyController.h"
 
-void RegisterEnemies([[maybe_unused]] engine::Registry& registry) {}
+void RegisterEnemies(engine::Registry& registry) {
+    registry.Add<EnemyController>();
+}

@@ -1,3 +1,4 @@
+#include "engine/animation/FollowRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +28,7 @@ namespace engine {
 
 Registry Registry::WithEngineClasses() {
     Registry registry;
+    registry.Add<FollowRig, FollowLimits, CameraShake>();
     registry.Add<AudioSource>();
     registry.Add<Rigidbody, CircleCollider, BoxCollider, PolygonCollider, EdgeCollider, OneWayEffector, AreaEffector>();
     registry.Add<Camera, Light, MeshRenderer, Bloom, PostProcessing>();

@@ -1,5 +1,9 @@
 #include "level/Register.h"
 
 #include "engine/content/Registry.h"
+#include "level/effects/ScanEffect.h"
+#include "level/effects/GlitchEffect.h"
 
-void RegisterLevel([[maybe_unused]] engine::Registry& registry) {}
+void RegisterLevel(engine::Registry& registry) {
+    registry.Add<ScanEffect, GlitchEffect>();
+}

@@ -19,7 +19,7 @@ void PoolManager::OnRemove() {
     _parked.clear();
 }
 
-Ref<Object> PoolManager::Pop(const std::string& typeName, const std::string& elementName) {
+Ref<Object> PoolManager::Pop(const std::string& typeName, const std::string& elementName, std::optional<Vec3> position) {
     const auto pool = _pools.find({typeName, elementName});
     while (pool != _pools.end() && !pool->second.empty()) {
         const Ref<Object> obj = pool->second.back();
@@ -27,6 +27,7 @@ Ref<Object> PoolManager::Pop(const std::string& typeName, const std::string& ele
         _parked.erase(obj);
         if (!obj) continue;
         Tool::SceneUtils::MoveToCurrent(*obj);
+        if (position) obj->SetPosition(*position);
         obj->SetActive(true);
         return obj;
     }

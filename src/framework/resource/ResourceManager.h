@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/settings/SkillResources.h"
 #include "framework/IManager.h"
 #include "framework/resource/ElementResources.h"
@@ -47,7 +49,8 @@ public:
     const Group* GetPrefabsWithSkillProp() const { return GetPrefabs(Types::SkillProp); }
 
     // A parked object if there is one, else a fresh copy; either is a root of the scene. Throws for an unlisted pair.
-    ObjectRef Create(const std::string& typeName, const std::string& elementName);
+    // With a position, it is there before its first callback.
+    ObjectRef Create(const std::string& typeName, const std::string& elementName, std::optional<engine::Vec3> position = {});
     ObjectRef CreateWithGame(const std::string& elemetName) { return Create(Types::Game, elemetName); }
     ObjectRef CreateBullet(const std::string& bulletName) { return Create(Types::Bullet, bulletName); }
     ObjectRef CreateWithAudio(const std::string& elementName) { return Create(Types::Audio, elementName); }
@@ -82,7 +85,7 @@ public:
     std::vector<std::string> GetSkillNames() const;
 
 private:
-    ObjectRef Copy(const std::string& typeName, const std::string& elementName) const;
+    ObjectRef Copy(const std::string& typeName, const std::string& elementName, std::optional<engine::Vec3> position = {}) const;
     engine::Routine CheckAssets(engine::Action<> onComplete);
     engine::Routine Load(engine::AssetKind kind, std::string path, std::function<void(engine::Asset&)> deliver);
 

@@ -1,0 +1,154 @@
+// The ball off the floor: thrown by a cannon, or falling into a pit.
+#include "battle/ball/RoleController.h"
+#include "battle/camera/GameCamera.h"
+#include "battle/player/PlayerSystem.h"
+#include "battle/player/SafeGround.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "framework/App.h"
+#include "framework/events/EventManager.h"
+#include "framework/input/InputManager.h"
+
+using namespace engine;
+
+namespace Vexa::Player {
+namespace {
+
+constexpr float kPitDepth = 10.0f;
+constexpr float kFallSeconds = 1.0f;
+
+// The ball's skin burns while this is on.
+void SetFireMode(bool isOn) { Graphics::Globals().SetFloat("FireMode", isOn ? 1.0f : 0.0f); }
+
+}  // namespace
+
+void RoleController::ReRoleShader() { SetFireMode(false); }
+
+void RoleController::OnCannonAttack(float time, bool isGod, bool useParticle) {
+    _isGod = isGod;
+    BeginFlight(time, useParticle);
+}
+
+void RoleController::OnAreaCannonAttack(float time, bool isGod, Data::DamageType damageImmunity) {
+    if (isGod) {
+        _isGod = true;
+    } else {
+        _damageImmunity = damageImmunity;
+    }
+    BeginFlight(time, isGod);
+    CloseCheckAreaCannonInput();
+    _areaInputCheck = StartRoutine(CheckAreaCannonInput());
+}
+
+void RoleController::BeginFlight(float time, bool showsFire) {
+    isCannon = true;
+    _isFly = true;
+    _useLimit = false;
+    if (showsFire) SetFireMode(true);
+    onInputDirectChanged.Remove(this, &RoleController::OnSteeredInFlight);
+    onInputDirectChanged.Add(this, &RoleController::OnSteeredInFlight);
+    if (!OlsIsAcross) OlsIsAcross = _isAcross;
+    SetAcross(true);
+
+    _cannonTime = time;
+    _cannonTimer = 0.0f;
+    _flightTimer.Stop();
+    _flightTimer = StartRoutine(TimeFlight(showsFire));
+    StartCannonEvent();
+}
+
+Routine RoleController::TimeFlight(bool showsFire) {
+    // By the next frame the ball faces its new way, and so do the flames.
+    co_await NextFrame();
+    _speedParticle->Owner().SetActive(showsFire);
+    while ((_cannonTimer += Time::Delta()) <= _cannonTime) co_await NextFrame();
+    _cannonTimer = _cannonTime;
+    CannonAttackStop();
+}
+
+Routine RoleController::CheckAreaCannonInput() {
+    for (;;) {
+        if (App::Input().GetAxisUp()) SetInputStatus(true);
+        co_await NextFrame();
+    }
+}
+
+void RoleController::CannonAttackStop() {
+    _useGravity = true;
+    ReturnAcross();
+    OffCannonSta();
+}
+
+void RoleController::OffCannonSta() {
+    if (const Ref<GameCamera> camera = GameCamera::Inst()) camera->ZoomBack();
+    isCannon = false;
+    _isFly = false;
+    _useLimit = true;
+    _isGod = false;
+    _damageImmunity = Data::DamageType::None;
+    SetFireMode(false);
+    _speedParticle->Owner().SetActive(false);
+    _flightTimer.Stop();
+    onInputDirectChanged.Remove(this, &RoleController::OnSteeredInFlight);
+    StopCannonEvent();
+}
+
+void RoleController::ReturnAcross() {
+    if (std::exchange(OlsIsAcross, std::nullopt) == false) SetAcross(false);
+}
+
+void RoleController::OnDisable() {
+    if (isCannon && App::IsInit()) CannonAttackStop();
+}
+
+void RoleController::SetCliff(bool isOn) {
+    _zGround = 0.0f;
+    _isOnGround = true;
+    _checkGround = isOn;
+}
+
+void RoleController::CheckGround() {
+    const Vec2 position = Owner().Position2D();
+    const bool isOverGround = IsOverGround(position, Radius());
+    if (_isOnGround && !isOverGround) {
+        Log::Info("Leave Ground");
+        _isOnGround = false;
+        _isDrop = true;
+        _zGround = kPitDepth;
+        App::Event().Call(EventNames::Player::RoleGroundState, false);
+        App::Event().Call(EventNames::Player::RoleDropState, true);
+        StartRoutine(FallToDeath());
+    } else if (!_isOnGround && isOverGround) {
+        // Too late: it is below the edge by now, and the fall goes on.
+        Log::Info("Enter Ground");
+        App::Event().Call(EventNames::Player::RoleGroundState, true);
+        _isOnGround = true;
+    }
+    if (isOverGround && IsSafeGround(position, Radius())) _lastRevivePosition = ToVec3(position);
+}
+
+void RoleController::Sink() {
+    Vec3 position = Owner().Position();
+    if (position.z >= _zGround) return;
+
+    _appendZVelocity += Time::Delta() * _gravity;
+    position.z = std::min(position.z + _appendZVelocity * Time::Delta(), _zGround);
+    Owner().SetPosition(position);
+    if (position.z < _zGround) return;
+
+    _appendZVelocity = 0.0f;
+    ShowImpact();
+    App::Event().Call(EventNames::Player::HitGround, position);
+}
+
+Routine RoleController::FallToDeath() {
+    SetInputStatus(false);
+    _isDropDied = true;
+    co_await Seconds(kFallSeconds);
+    // Past every shield: a ball that survived would lie in the pit for ever.
+    _playerSystem->Injured(_damageSelfValue, Data::DamageType::Hit);
+}
+
+void RoleController::OnDrawGizmos(Gizmos& gizmos) { DrawSafeGroundProbes(gizmos, Owner().Position(), Radius()); }
+
+}  // namespace Vexa::Player

@@ -1,0 +1,12 @@
+#include "battle/ball/TrailController.h"
+
+#include "engine/content/Fields.h"
+#include "engine/render/effects/TrailRenderer.h"
+
+using namespace engine;
+
+void TrailController::Describe(Fields<TrailController>& fields) { fields.Add("trails", &TrailController::trails); }
+
+void TrailController::Clear() {
+    for (const Ref<TrailRenderer>& trail : trails) trail->Clear();
+}
