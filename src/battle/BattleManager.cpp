@@ -15,26 +15,33 @@ BattleManager::BattleManager() : _current(std::make_unique<NormalBattle>(*this, 
 
 BattleManager::~BattleManager() = default;
 
-IBattleBase& BattleManager::Current() const { return *_current; }
+IBattleBase& BattleManager::Current() const {
+    return *_current;
+}
 
 void BattleManager::Replace(std::unique_ptr<BattleBase> battle) {
     _current->Dispose();
     ReleaseLater(std::exchange(_current, std::move(battle)));
 }
 
-void BattleManager::StartGame(BattleCallback callback, int chapterId, int bigLevelId, int roleId, int trailId, bool isInside) {
-    Replace(std::make_unique<NormalBattle>(*this, NormalBattleData{{chapterId, bigLevelId, roleId, trailId, isInside}}));
+void BattleManager::StartGame(BattleCallback callback, int chapterId, int bigLevelId, int roleId, int trailId,
+                              bool isInside) {
+    Replace(
+        std::make_unique<NormalBattle>(*this, NormalBattleData{{chapterId, bigLevelId, roleId, trailId, isInside}}));
     StartGame(std::move(callback));
 }
 
-void BattleManager::StartGameActivity(BattleCallback callback, int chapterId, int bigLevelId, int roleId, int trailId, bool isInside) {
-    Replace(std::make_unique<ActivityBattle>(*this, ActivityBattleData{{chapterId, bigLevelId, roleId, trailId, isInside}}));
+void BattleManager::StartGameActivity(BattleCallback callback, int chapterId, int bigLevelId, int roleId, int trailId,
+                                      bool isInside) {
+    Replace(std::make_unique<ActivityBattle>(*this,
+                                             ActivityBattleData{{chapterId, bigLevelId, roleId, trailId, isInside}}));
     StartGame(std::move(callback));
 }
 
 void BattleManager::StartInOpenScene() {
     const ArchiveManager& archive = App::Archive();
-    Replace(std::make_unique<NormalBattle>(*this, NormalBattleData{{1, 1, archive.LastSelectRole(), archive.LastSelectTrail()}}));
+    Replace(std::make_unique<NormalBattle>(
+        *this, NormalBattleData{{1, 1, archive.LastSelectRole(), archive.LastSelectTrail()}}));
     _current->AdoptScene(Scene::Name());
     // The scene's enemies have reported to the battle before this one.
     for (const Ref<EnemyController>& enemy : Scene::FindComponents<EnemyController>()) AddEnemy(*enemy);

@@ -1,6 +1,5 @@
 #include "battle/Register.h"
 
-#include "engine/content/Registry.h"
 #include "battle/BattleManager.h"
 #include "battle/ball/RoleController.h"
 #include "battle/ball/TrailController.h"
@@ -11,6 +10,7 @@
 #include "battle/skills/AttackToClearSkill.h"
 #include "battle/skills/BulletTimeSkill.h"
 #include "battle/skills/MovingDirectionSkill.h"
+#include "engine/content/Registry.h"
 
 void RegisterBattle(engine::Registry& registry) {
     registry.Add<Vexa::BattleManager, Vexa::Controller::GameSceneController>();

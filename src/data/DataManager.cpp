@@ -1,11 +1,11 @@
 #include "data/DataManager.h"
 
+#include "battle/camera/CameraController.h"
 #include "data/archive/ArchiveManager.h"
 #include "data/archive/IdList.h"
 #include "data/archive/PlayerArchiveData.h"
 #include "data/format/Serializer.h"
 #include "engine/core/Random.h"
-#include "battle/camera/CameraController.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "framework/App.h"

@@ -1,7 +1,7 @@
 #include "enemies/Register.h"
 
-#include "engine/content/Registry.h"
 #include "enemies/core/EnemyController.h"
+#include "engine/content/Registry.h"
 
 void RegisterEnemies(engine::Registry& registry) {
     registry.Add<EnemyController>();

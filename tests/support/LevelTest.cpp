@@ -21,19 +21,26 @@ void LevelTest::StartLevel(const std::string& objects, const Options& options) {
     platform->SetFramesPerSecond(options.framesPerSecond);
     App::Set().SetSquintMode(false);
 
-    const std::string scene = fmt::format("- {{name: Level, GameSceneController: {}}}\n- {{name: StartPoint, at: [{}, {}]}}\n{}", options.rules, options.start.x, options.start.y, objects);
-    for (const auto& level : App::Data().LoadChapterLevels(options.chapter, 1)) WriteContent("scenes/" + level.LevelName + ".yaml", scene);
+    const std::string scene =
+        fmt::format("- {{name: Level, GameSceneController: {}}}\n- {{name: StartPoint, at: [{}, {}]}}\n{}",
+                    options.rules, options.start.x, options.start.y, objects);
+    for (const auto& level : App::Data().LoadChapterLevels(options.chapter, 1))
+        WriteContent("scenes/" + level.LevelName + ".yaml", scene);
 
     const bool isActivity = App::Data().LoadChapter(options.chapter, true) != nullptr;
     const auto begin = [](BattleResult, const Action<>& start) { start(); };
     App::Scene().LoadGame(begin, options.chapter, 1, options.ball, App::Archive().LastSelectTrail(), false, isActivity);
-    if (!RunUntil([] { return App::Battle().IsLevelPlaying() && !App::UI().HasTransitionPanel(); })) throw std::runtime_error("The level has not started");
+    if (!RunUntil([] { return App::Battle().IsLevelPlaying() && !App::UI().HasTransitionPanel(); }))
+        throw std::runtime_error("The level has not started");
     const Ref<Object> covers = App::UI().GetRoot(Vexa::UIManager::Transition);
     EXPECT_TRUE(RunUntil([covers] { return covers->ChildCount() == 0; }));
 }
 
 std::string LevelTest::Room(float width, float height) {
-    return fmt::format("- {{name: Room, layer: Wall, EdgeCollider: {{isClosed: true, points: [[-{0}, -{1}], [{0}, -{1}], [{0}, {1}], [-{0}, {1}]]}}}}\n", width / 2.0f, height / 2.0f);
+    return fmt::format(
+        "- {{name: Room, layer: Wall, EdgeCollider: {{isClosed: true, points: [[-{0}, -{1}], [{0}, -{1}], [{0}, {1}], "
+        "[-{0}, {1}]]}}}}\n",
+        width / 2.0f, height / 2.0f);
 }
 
 void LevelTest::Aim(Vec2 stick) {

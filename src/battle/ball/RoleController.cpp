@@ -34,7 +34,21 @@ void Wear(Ref<Object>& worn, const std::string& type, const std::string& name, O
 }  // namespace
 
 void RoleController::Describe(Fields<RoleController>& fields) {
-    fields.Add("_skillRoot", &RoleController::_skillRoot).Add("_modelRoot", &RoleController::_modelRoot).Add("_trailRoot", &RoleController::_trailRoot).Add("_shieldRoot", &RoleController::_shieldRoot).Add("_forwardRoot", &RoleController::_forwardRoot).Add("_speedParticle", &RoleController::_speedParticle).Add("_hitParticle", &RoleController::_hitParticle).Add("_angleParticle", &RoleController::_angleParticle).Add("_inputDieZoom", &RoleController::_inputDieZoom).Add("_ballRpm", &RoleController::_ballRpm).Add("_damageGodTime", &RoleController::_damageGodTime).Add("_limitLerpSpeed", &RoleController::_limitLerpSpeed).Add("_gravity", &RoleController::_gravity).Add("_damageValue", &RoleController::_damageValue).Add("_damageSelfValue", &RoleController::_damageSelfValue);
+    fields.Add("_skillRoot", &RoleController::_skillRoot)
+        .Add("_modelRoot", &RoleController::_modelRoot)
+        .Add("_trailRoot", &RoleController::_trailRoot)
+        .Add("_shieldRoot", &RoleController::_shieldRoot)
+        .Add("_forwardRoot", &RoleController::_forwardRoot)
+        .Add("_speedParticle", &RoleController::_speedParticle)
+        .Add("_hitParticle", &RoleController::_hitParticle)
+        .Add("_angleParticle", &RoleController::_angleParticle)
+        .Add("_inputDieZoom", &RoleController::_inputDieZoom)
+        .Add("_ballRpm", &RoleController::_ballRpm)
+        .Add("_damageGodTime", &RoleController::_damageGodTime)
+        .Add("_limitLerpSpeed", &RoleController::_limitLerpSpeed)
+        .Add("_gravity", &RoleController::_gravity)
+        .Add("_damageValue", &RoleController::_damageValue)
+        .Add("_damageSelfValue", &RoleController::_damageSelfValue);
 }
 
 void RoleController::OnCreate() {
@@ -89,7 +103,9 @@ void RoleController::PlaceAtStart(Vec3 position) {
     _isDropDied = false;
 }
 
-void RoleController::Show() { Show(_isDropDied ? _lastRevivePosition : Owner().Position()); }
+void RoleController::Show() {
+    Show(_isDropDied ? _lastRevivePosition : Owner().Position());
+}
 
 void RoleController::Show(Vec3 position) {
     Owner().SetPosition(position);
@@ -149,7 +165,9 @@ void RoleController::OnFrame() {
     _lastPosition = Owner().Position();
 }
 
-void RoleController::SetInputStatus(bool isEnable) { _playerSystem->SetInputStatus(isEnable); }
+void RoleController::SetInputStatus(bool isEnable) {
+    _playerSystem->SetInputStatus(isEnable);
+}
 
 void RoleController::ResetInput() {
     _axisPress = _axisDown = _axisUp = false;
@@ -212,7 +230,8 @@ void RoleController::ApplyVelocity() {
     _velocity += std::exchange(_appendOnceVelocity, {});
     if (!_useLimit) _velocity = Normalized(_rigid2d->Velocity()) * _stayVelocity;
     _stayVelocity = Length(_velocity);
-    if (const auto direction = std::exchange(role.Direction, std::nullopt)) _velocity = Normalized(*direction) * _stayVelocity;
+    if (const auto direction = std::exchange(role.Direction, std::nullopt))
+        _velocity = Normalized(*direction) * _stayVelocity;
     _rigid2d->SetVelocity(_velocity);
 }
 
@@ -229,18 +248,26 @@ void RoleController::SetVelocity(Vec2 velocity) {
     _stayVelocity = Length(velocity);
 }
 
-void RoleController::SetPosition(Vec2 position) { _rigid2d->SetPosition(position); }
+void RoleController::SetPosition(Vec2 position) {
+    _rigid2d->SetPosition(position);
+}
 
 void RoleController::StopMove() {
     _velocity = {};
     _rigid2d->SetVelocity({});
 }
 
-bool RoleController::isMoving() const { return _rigid2d->Velocity() != Vec2(0.0f); }
+bool RoleController::isMoving() const {
+    return _rigid2d->Velocity() != Vec2(0.0f);
+}
 
-float RoleController::speedScale() const { return InverseLerp(0.0f, Info().MoveSpeed(), Length(_rigid2d->Velocity())); }
+float RoleController::speedScale() const {
+    return InverseLerp(0.0f, Info().MoveSpeed(), Length(_rigid2d->Velocity()));
+}
 
-float RoleController::Radius() const { return _circleCollider2d->Radius(); }
+float RoleController::Radius() const {
+    return _circleCollider2d->Radius();
+}
 
 void RoleController::SetUseHappniess(bool isUse) {
     _useHappiness = isUse;
@@ -264,9 +291,13 @@ Routine RoleController::SpeedUpForRoom() {
     Info().MoveSpeedScale = 1.0f / Info().Data().BulletTime;
 }
 
-Data::RoleInfo& RoleController::Info() const { return _playerSystem->Info(); }
+Data::RoleInfo& RoleController::Info() const {
+    return _playerSystem->Info();
+}
 
-void RoleController::PowerReSet() { Info().UsePower(-1); }
+void RoleController::PowerReSet() {
+    Info().UsePower(-1);
+}
 
 void RoleController::UpdateInfo() {
     UpdateRole();
@@ -284,14 +315,16 @@ void RoleController::UpdateRole() {
 void RoleController::UpdateSkin() {
     const Data::ItemData* item = App::Data().LoadItem(Info().RoleId());
     const std::string name = item ? item->ResourceName : std::string();
-    Tool::Checker::NotNull(App::Resource().GetPrefab("SkinBall", name), "UpdateSkin is error: SkinBall is not exsit {0}", name);
+    Tool::Checker::NotNull(App::Resource().GetPrefab("SkinBall", name),
+                           "UpdateSkin is error: SkinBall is not exsit {0}", name);
     Wear(_skinObj, "SkinBall", name, *_modelRoot);
 }
 
 void RoleController::UpdateTrail() {
     const Data::ItemData* item = App::Data().LoadItem(Info().TrialId());
     Tool::Checker::NotNull(item, "不存在拖尾物品ID：{0}", Info().TrialId());
-    Tool::Checker::NotNull(App::Resource().GetPrefab("Trail", item->ResourceName), "UpdateTrail is error: Trail is not exsit {0}", item->ResourceName);
+    Tool::Checker::NotNull(App::Resource().GetPrefab("Trail", item->ResourceName),
+                           "UpdateTrail is error: Trail is not exsit {0}", item->ResourceName);
     Wear(_trailObj, "Trail", item->ResourceName, *_trailRoot);
     _trailObj->GetComponent<TrailController>()->Clear();
 }

@@ -23,7 +23,10 @@ namespace Vexa::Player {
 //
 // RoleController.cpp has its life and its steering, RoleControllerCombat.cpp its contacts and damage, and
 // RoleControllerFlight.cpp its flights and falls.
-class RoleController : public engine::Component, public IPlayerController, public ISkillHandler, public ICombatController {
+class RoleController : public engine::Component,
+                       public IPlayerController,
+                       public ISkillHandler,
+                       public ICombatController {
 public:
     static void Describe(engine::Fields<RoleController>& fields);
 
@@ -168,13 +171,13 @@ private:
     engine::Ref<engine::Object> _modelRoot;  // rolls
     engine::Ref<engine::Object> _trailRoot;
     engine::Ref<engine::Object> _shieldRoot;
-    engine::Ref<engine::Object> _forwardRoot;  // faces the way the ball goes
+    engine::Ref<engine::Object> _forwardRoot;            // faces the way the ball goes
     engine::Ref<engine::ParticleSystem> _speedParticle;  // in flight
     engine::Ref<engine::ParticleSystem> _hitParticle;
     engine::Ref<engine::ParticleSystem> _angleParticle;  // while a rebound ball may strike
-    float _inputDieZoom = 0.3f;    // the stick's dead zone
-    float _ballRpm = 0.2f;         // turns of the skin for each unit travelled
-    float _damageGodTime = 0.25f;  // seconds of safety after a hit
+    float _inputDieZoom = 0.3f;                          // the stick's dead zone
+    float _ballRpm = 0.2f;                               // turns of the skin for each unit travelled
+    float _damageGodTime = 0.25f;                        // seconds of safety after a hit
     float _limitLerpSpeed = 5.0f;
     float _gravity = 1.0f;
     int _damageValue = kLethalDamage;

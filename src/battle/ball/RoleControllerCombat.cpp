@@ -61,7 +61,8 @@ void RoleController::OnTriggerEnter(Collider& other) {
 void RoleController::SweepAcross() {
     const LayerMask bricks = LayerMask::Named({"BrickWall"});
     const Vec3 way = Owner().Position() - _lastPosition;
-    const auto hits = Physics::CircleCastAll(ToVec2(_lastPosition), Radius(), ToVec2(way), Length(way), bricks | LayerMask::Named({"Enemy"}));
+    const auto hits = Physics::CircleCastAll(ToVec2(_lastPosition), Radius(), ToVec2(way), Length(way),
+                                             bricks | LayerMask::Named({"Enemy"}));
     if (hits.empty()) return;
     if (!MayStrike()) {
         Damage(_damageSelfValue, DamageType::Hit);
@@ -76,7 +77,9 @@ void RoleController::SweepAcross() {
     }
 }
 
-bool RoleController::MayStrike() const { return isCannon || !Info().IsRebound() || _isSafeAttack; }
+bool RoleController::MayStrike() const {
+    return isCannon || !Info().IsRebound() || _isSafeAttack;
+}
 
 void RoleController::TouchEnemy(const Object& enemy, int selfDamage) {
     if (MayStrike()) {

@@ -18,11 +18,15 @@ constexpr float kPitDepth = 10.0f;
 constexpr float kFallSeconds = 1.0f;
 
 // The ball's skin burns while this is on.
-void SetFireMode(bool isOn) { Graphics::Globals().SetFloat("FireMode", isOn ? 1.0f : 0.0f); }
+void SetFireMode(bool isOn) {
+    Graphics::Globals().SetFloat("FireMode", isOn ? 1.0f : 0.0f);
+}
 
 }  // namespace
 
-void RoleController::ReRoleShader() { SetFireMode(false); }
+void RoleController::ReRoleShader() {
+    SetFireMode(false);
+}
 
 void RoleController::OnCannonAttack(float time, bool isGod, bool useParticle) {
     _isGod = isGod;
@@ -149,6 +153,8 @@ Routine RoleController::FallToDeath() {
     _playerSystem->Injured(_damageSelfValue, Data::DamageType::Hit);
 }
 
-void RoleController::OnDrawGizmos(Gizmos& gizmos) { DrawSafeGroundProbes(gizmos, Owner().Position(), Radius()); }
+void RoleController::OnDrawGizmos(Gizmos& gizmos) {
+    DrawSafeGroundProbes(gizmos, Owner().Position(), Radius());
+}
 
 }  // namespace Vexa::Player

@@ -5,7 +5,9 @@
 
 using namespace engine;
 
-void TrailController::Describe(Fields<TrailController>& fields) { fields.Add("trails", &TrailController::trails); }
+void TrailController::Describe(Fields<TrailController>& fields) {
+    fields.Add("trails", &TrailController::trails);
+}
 
 void TrailController::Clear() {
     for (const Ref<TrailRenderer>& trail : trails) trail->Clear();

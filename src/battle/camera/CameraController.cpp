@@ -30,7 +30,10 @@ int RenderWidth(int graphicLevel) {
 }  // namespace
 
 void CameraController::Describe(Fields<CameraController>& fields) {
-    fields.Inherit<ElementBehavior>().Add("_cam", &CameraController::_cam).Add("_bloomEffect", &CameraController::_bloomEffect).Add("_postEffects", &CameraController::_postEffects);
+    fields.Inherit<ElementBehavior>()
+        .Add("_cam", &CameraController::_cam)
+        .Add("_bloomEffect", &CameraController::_bloomEffect)
+        .Add("_postEffects", &CameraController::_postEffects);
 }
 
 Ref<CameraController> CameraController::Get() {
@@ -39,9 +42,13 @@ Ref<CameraController> CameraController::Get() {
     return all.empty() ? nullptr : all.front();
 }
 
-Camera& CameraController::Cam() const { return *_cam; }
+Camera& CameraController::Cam() const {
+    return *_cam;
+}
 
-PostProcessing& CameraController::PostEffects() const { return *_postEffects; }
+PostProcessing& CameraController::PostEffects() const {
+    return *_postEffects;
+}
 
 void CameraController::OnCreate() {
     const SetManager& settings = App::Set();
@@ -62,19 +69,29 @@ void CameraController::SetResolutionFromLevel(int level) {
     SetResolution(width, width * window.y / window.x);
 }
 
-void CameraController::SetResolution(int width, int height) { Graphics::SetRenderSize({width, height}); }
+void CameraController::SetResolution(int width, int height) {
+    Graphics::SetRenderSize({width, height});
+}
 
-void CameraController::SetHDR(bool isOn) { _cam->SetHdr(isOn); }
+void CameraController::SetHDR(bool isOn) {
+    _cam->SetHdr(isOn);
+}
 
 void CameraController::SetSSAO(bool isOn) {
     if (const Ref<PostProfile> profile = _postEffects->Profile()) profile->ambientOcclusion = isOn;
 }
 
-void CameraController::SetBloom(bool isOn) { _bloomEffect->SetEnabled(isOn); }
+void CameraController::SetBloom(bool isOn) {
+    _bloomEffect->SetEnabled(isOn);
+}
 
-void CameraController::Enable() { _cam->SetEnabled(true); }
+void CameraController::Enable() {
+    _cam->SetEnabled(true);
+}
 
-void CameraController::Disable() { _cam->SetEnabled(false); }
+void CameraController::Disable() {
+    _cam->SetEnabled(false);
+}
 
 Ref<Object> CameraController::GetScreenWorldsAnchor(Vec3 screenPos) const {
     const Ref<Object> anchor = CreateObject("MMP", _cam->Owner());
@@ -82,6 +99,10 @@ Ref<Object> CameraController::GetScreenWorldsAnchor(Vec3 screenPos) const {
     return anchor;
 }
 
-void CameraController::LookTrail() { tween::LocalMove(Owner(), tween::Axis::Y, kTrailHeight, kLookSeconds); }
+void CameraController::LookTrail() {
+    tween::LocalMove(Owner(), tween::Axis::Y, kTrailHeight, kLookSeconds);
+}
 
-void CameraController::LookRole() { tween::LocalMove(Owner(), tween::Axis::Y, kRoleHeight, kLookSeconds); }
+void CameraController::LookRole() {
+    tween::LocalMove(Owner(), tween::Axis::Y, kRoleHeight, kLookSeconds);
+}

@@ -32,7 +32,10 @@ float FovMultiplier(Vec2i window) {
 }  // namespace
 
 void CloseupData::Describe(Fields<CloseupData>& fields) {
-    fields.Add("CloseupLocalTf", &CloseupData::CloseupLocalTf).Add("CloseupFov", &CloseupData::CloseupFov).Add("CloseupCurve", &CloseupData::CloseupCurve).Add("CloseupTime", &CloseupData::CloseupTime);
+    fields.Add("CloseupLocalTf", &CloseupData::CloseupLocalTf)
+        .Add("CloseupFov", &CloseupData::CloseupFov)
+        .Add("CloseupCurve", &CloseupData::CloseupCurve)
+        .Add("CloseupTime", &CloseupData::CloseupTime);
 }
 
 void closeupdataStruct::Describe(Fields<closeupdataStruct>& fields) {
@@ -44,7 +47,26 @@ void GameCamera::ChapterLook::Describe(Fields<ChapterLook>& fields) {
 }
 
 void GameCamera::Describe(Fields<GameCamera>& fields) {
-    fields.Inherit<CameraController>().Add("_followRig", &GameCamera::_followRig).Add("_followShake", &GameCamera::_followShake).Add("_scanEffect", &GameCamera::_scanEffect).Add("_glitchEffect", &GameCamera::_glitchEffect).Add("zoomSpeed", &GameCamera::zoomSpeed).Add("_tran", &GameCamera::_tran).Add("_fov", &GameCamera::_fov).Add("_endTran", &GameCamera::_endTran).Add("_endFov", &GameCamera::_endFov).Add("_tran2", &GameCamera::_tran2).Add("_fov2", &GameCamera::_fov2).Add("_endTran2", &GameCamera::_endTran2).Add("_endFov2", &GameCamera::_endFov2).Add("_CloseupCurve", &GameCamera::_CloseupCurve).Add("_CloseupTime", &GameCamera::_CloseupTime).Add("_endCurve", &GameCamera::_endCurve).Add("_endTime", &GameCamera::_endTime).Add("structList", &GameCamera::structList).Add("_chapters", &GameCamera::_chapters);
+    fields.Inherit<CameraController>()
+        .Add("_followRig", &GameCamera::_followRig)
+        .Add("_followShake", &GameCamera::_followShake)
+        .Add("_scanEffect", &GameCamera::_scanEffect)
+        .Add("_glitchEffect", &GameCamera::_glitchEffect)
+        .Add("zoomSpeed", &GameCamera::zoomSpeed)
+        .Add("_tran", &GameCamera::_tran)
+        .Add("_fov", &GameCamera::_fov)
+        .Add("_endTran", &GameCamera::_endTran)
+        .Add("_endFov", &GameCamera::_endFov)
+        .Add("_tran2", &GameCamera::_tran2)
+        .Add("_fov2", &GameCamera::_fov2)
+        .Add("_endTran2", &GameCamera::_endTran2)
+        .Add("_endFov2", &GameCamera::_endFov2)
+        .Add("_CloseupCurve", &GameCamera::_CloseupCurve)
+        .Add("_CloseupTime", &GameCamera::_CloseupTime)
+        .Add("_endCurve", &GameCamera::_endCurve)
+        .Add("_endTime", &GameCamera::_endTime)
+        .Add("structList", &GameCamera::structList)
+        .Add("_chapters", &GameCamera::_chapters);
 }
 
 void GameCamera::OnCreate() {
@@ -111,17 +133,29 @@ void GameCamera::SetTarget(Ref<Object> target, bool forceCenter) {
     if (forceCenter) CenterOnTargets();
 }
 
-void GameCamera::AddTarget(Ref<Object> target) { _followRig->AddTarget(target); }
+void GameCamera::AddTarget(Ref<Object> target) {
+    _followRig->AddTarget(target);
+}
 
-void GameCamera::RemoveTarget(Ref<Object> target) { _followRig->RemoveTarget(target); }
+void GameCamera::RemoveTarget(Ref<Object> target) {
+    _followRig->RemoveTarget(target);
+}
 
-void GameCamera::ReMoveTarget() { SetTarget(App::Battle().playerSystem()->target(), false); }
+void GameCamera::ReMoveTarget() {
+    SetTarget(App::Battle().playerSystem()->target(), false);
+}
 
-void GameCamera::CenterOnTargets() { _followRig->CenterOnTargets(); }
+void GameCamera::CenterOnTargets() {
+    _followRig->CenterOnTargets();
+}
 
-void GameCamera::UseUnscaleTime(bool isUsed) { _followRig->SetClock(isUsed ? Clock::Real : Clock::Game); }
+void GameCamera::UseUnscaleTime(bool isUsed) {
+    _followRig->SetClock(isUsed ? Clock::Real : Clock::Game);
+}
 
-float GameCamera::Fov() const { return Cam().FieldOfView() / fovMultiplier; }
+float GameCamera::Fov() const {
+    return Cam().FieldOfView() / fovMultiplier;
+}
 
 void GameCamera::SetFov(float value) {
     ZoomTo(value);
@@ -187,7 +221,9 @@ Routine GameCamera::MoveToEnd() {
     }
 }
 
-void GameCamera::ScanEffect(Vec3 pos) { _scanEffect->StartFadeIn(pos); }
+void GameCamera::ScanEffect(Vec3 pos) {
+    _scanEffect->StartFadeIn(pos);
+}
 
 Vec2 GameCamera::TransformDirection(Vec2 direction) const {
     if (!_squintMode) return direction;

@@ -35,7 +35,11 @@ std::string RobotTemplate(LevelPlayerMode mode) {
 }
 
 void ResetForReplay(Data::LevelStatistics& level) {
-    level = {.ChapterID = level.ChapterID, .LevelID = level.LevelID, .PlayerDieCnt = level.PlayerDieCnt, .PlayCnt = level.PlayCnt, .IsSuccess = level.IsSuccess};
+    level = {.ChapterID = level.ChapterID,
+             .LevelID = level.LevelID,
+             .PlayerDieCnt = level.PlayerDieCnt,
+             .PlayCnt = level.PlayCnt,
+             .IsSuccess = level.IsSuccess};
 }
 
 }  // namespace
@@ -45,7 +49,9 @@ BattleBase::BattleBase(BattleManager& battle, const BattleData& data, bool isAct
     SetLevels({});
 }
 
-void BattleBase::StartGame(BattleCallback callback) { AnswerIfStrong(callback, {this, &BattleBase::BeginFirstBigLevel}); }
+void BattleBase::StartGame(BattleCallback callback) {
+    AnswerIfStrong(callback, {this, &BattleBase::BeginFirstBigLevel});
+}
 
 void BattleBase::NextGame(BattleCallback callback) {
     if (App::Data().LoadChapterLevels(ChapterId(), BigLevelId() + 1).empty()) {
@@ -55,7 +61,9 @@ void BattleBase::NextGame(BattleCallback callback) {
     }
 }
 
-void BattleBase::RestartGame(BattleCallback callback) { AnswerIfStrong(callback, {this, &BattleBase::BeginBigLevelAgain}); }
+void BattleBase::RestartGame(BattleCallback callback) {
+    AnswerIfStrong(callback, {this, &BattleBase::BeginBigLevelAgain});
+}
 
 void BattleBase::AnswerIfStrong(const BattleCallback& callback, Callback begin) const {
     if (App::Archive().CheckStrength()) {
@@ -191,15 +199,25 @@ BattleOrigin BattleBase::GetStartChapterLevel() const {
     return {ChapterId(), _firstEnterBigLevelId, levels.at(0).LevelID};
 }
 
-const Data::ChapterData* BattleBase::Chapter() const { return App::Data().LoadChapter(ChapterId(), _isActivity); }
+const Data::ChapterData* BattleBase::Chapter() const {
+    return App::Data().LoadChapter(ChapterId(), _isActivity);
+}
 
-bool BattleBase::IsRebound() const { return Chapter() && Chapter()->IsRebound; }
+bool BattleBase::IsRebound() const {
+    return Chapter() && Chapter()->IsRebound;
+}
 
-bool BattleBase::IsAcivity() const { return Chapter() && Chapter()->IsActivity; }
+bool BattleBase::IsAcivity() const {
+    return Chapter() && Chapter()->IsActivity;
+}
 
-int BattleBase::FreeReviveCnt() const { return App::Archive().FreeReviveCnt(); }
+int BattleBase::FreeReviveCnt() const {
+    return App::Archive().FreeReviveCnt();
+}
 
-const Data::ChapterLevelData* BattleBase::LevelAt(int index) const { return index < std::ssize(_levelDatas) ? &_levelDatas[index] : nullptr; }
+const Data::ChapterLevelData* BattleBase::LevelAt(int index) const {
+    return index < std::ssize(_levelDatas) ? &_levelDatas[index] : nullptr;
+}
 
 void BattleBase::LoadLevel(Callback onLoadEnd, const std::string& transitionName) {
     Tool::Checker::NotNull(GetCurrentLevel(), "加载的关卡不存在：{0}", _levelIndex);
@@ -326,6 +344,10 @@ void BattleBase::OnInputDirectionChange(Vec2, Vec2) {
     if (_levelPlaying) ++LevelStatistics().OperationCnt;
 }
 
-void BattleBase::RecycleBullet(Object& bullet) { RecycleBullet(*bullet.GetComponent<BulletRegistry::Bullet>()); }
+void BattleBase::RecycleBullet(Object& bullet) {
+    RecycleBullet(*bullet.GetComponent<BulletRegistry::Bullet>());
+}
 
-void BattleBase::RecycleBullet(Vec3 center, float radius, float time) { Battle.StartRoutine(_bullets.RecycleInGrowingSphere(center, radius, time)); }
+void BattleBase::RecycleBullet(Vec3 center, float radius, float time) {
+    Battle.StartRoutine(_bullets.RecycleInGrowingSphere(center, radius, time));
+}

@@ -80,7 +80,9 @@ public:
     bool ProcessRevive(ReviveMode mode);
 
     const Vexa::Data::BigLevelStatistics& BigLevelStatistics() const override { return *_bigLevelStatistics; }
-    const Vexa::Data::LevelStatistics& CurrentLevelStatistics() const override { return _bigLevelStatistics->Levels.at(_levelIndex); }
+    const Vexa::Data::LevelStatistics& CurrentLevelStatistics() const override {
+        return _bigLevelStatistics->Levels.at(_levelIndex);
+    }
     int GotMoney() const override { return CurrentLevelStatistics().MoneyCnt; }
     float LevelTimer() const override { return CurrentLevelStatistics().PlayTime; }
     float BulletTime() const override { return CurrentLevelStatistics().BulletTime; }
@@ -96,8 +98,12 @@ public:
     int EnemyCount() const override { return _enemies.Count(); }
     const std::vector<engine::Ref<EnemyController>>& Enemys() const override { return _enemies.Living(); }
 
-    engine::Ref<engine::Object> CreateBullet(const std::string& bulletName) override { return _bullets.Create(bulletName); }
-    std::vector<engine::Ref<BulletRegistry::Bullet>> FindBulletInSphere(engine::Vec3 center, float radius) override { return _bullets.FindInSphere(center, radius); }
+    engine::Ref<engine::Object> CreateBullet(const std::string& bulletName) override {
+        return _bullets.Create(bulletName);
+    }
+    std::vector<engine::Ref<BulletRegistry::Bullet>> FindBulletInSphere(engine::Vec3 center, float radius) override {
+        return _bullets.FindInSphere(center, radius);
+    }
     void RecycleBullet(engine::Object& bullet) override;
     void RecycleBullet(BulletRegistry::Bullet& bullet) override { _bullets.Recycle(bullet); }
     void RecycleBullet(engine::Vec3 center, float radius) override { _bullets.RecycleInSphere(center, radius); }

@@ -112,7 +112,8 @@ Routine BattleBase::Death() {
     _levelPlaying = false;
     co_await RealSeconds(kAfterDeath);
     if (CanRevive()) {
-        App::UI().ShowPanel("DeadPanel", PanelArgs(Action<ReviveMode>(this, &BattleBase::OnReviveChosen), Callback(this, &BattleBase::GiveUp)));
+        App::UI().ShowPanel("DeadPanel", PanelArgs(Action<ReviveMode>(this, &BattleBase::OnReviveChosen),
+                                                   Callback(this, &BattleBase::GiveUp)));
     } else {
         GiveUp();
     }

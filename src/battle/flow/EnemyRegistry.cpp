@@ -7,7 +7,9 @@ void EnemyRegistry::Add(EnemyController& enemy) {
     ++_enemyMaxCount;
 }
 
-void EnemyRegistry::Remove(EnemyController& enemy) { std::erase(_enemys, &enemy); }
+void EnemyRegistry::Remove(EnemyController& enemy) {
+    std::erase(_enemys, &enemy);
+}
 
 void EnemyRegistry::KillAll() {
     constexpr int kDamage = 999;

@@ -16,7 +16,11 @@ constexpr float kStartDelay = 0.2f;
 }  // namespace
 
 void GameSceneController::Describe(Fields<GameSceneController>& fields) {
-    fields.Add("_hasCliff", &GameSceneController::_hasCliff).Add("_playerMode", &GameSceneController::_playerMode).Add("_passMode", &GameSceneController::_passMode).Add("_passEffect", &GameSceneController::_passEffect).Add("_isTeach", &GameSceneController::_isTeach);
+    fields.Add("_hasCliff", &GameSceneController::_hasCliff)
+        .Add("_playerMode", &GameSceneController::_playerMode)
+        .Add("_passMode", &GameSceneController::_passMode)
+        .Add("_passEffect", &GameSceneController::_passEffect)
+        .Add("_isTeach", &GameSceneController::_isTeach);
 }
 
 Routine GameSceneController::Initialize() {
@@ -32,6 +36,8 @@ Routine GameSceneController::Terminate() {
     co_return;
 }
 
-void GameSceneController::OnStart() { Log::Info("Enemy> Count={0}  MaxCount={1}", App::Battle().EnemyCount(), App::Battle().EnemyMaxCount()); }
+void GameSceneController::OnStart() {
+    Log::Info("Enemy> Count={0}  MaxCount={1}", App::Battle().EnemyCount(), App::Battle().EnemyMaxCount());
+}
 
 }  // namespace Vexa::Controller

@@ -8,7 +8,8 @@
 namespace Vexa::Data {
 
 int LevelResult::ExtraGold() const {
-    const ChapterBigLevelData* bigLevel = App::Data().LoadChapterBigLevel(BigLevelStatistics->ChapterID, BigLevelStatistics->BigLevelID);
+    const ChapterBigLevelData* bigLevel =
+        App::Data().LoadChapterBigLevel(BigLevelStatistics->ChapterID, BigLevelStatistics->BigLevelID);
     return bigLevel ? bigLevel->ExtraGold : 0;
 }
 
@@ -24,6 +25,8 @@ bool LevelResult::AppendExtraGoldScale(int scale) const {
     return true;
 }
 
-bool LevelResult::RandomDoubleGold() const { return App::Data().RandomDoubleGold(BigLevelStatistics->ChapterID, BigLevelStatistics->BigLevelID); }
+bool LevelResult::RandomDoubleGold() const {
+    return App::Data().RandomDoubleGold(BigLevelStatistics->ChapterID, BigLevelStatistics->BigLevelID);
+}
 
 }  // namespace Vexa::Data

@@ -12,10 +12,14 @@ using namespace engine;
 namespace Vexa::UI::Panel {
 
 void InputPanel::Describe(Fields<InputPanel>& fields) {
-    fields.Inherit<UIPanel>().Add("_joyStickHandler", &InputPanel::_joyStickHandler).Add("_joyStickGroup", &InputPanel::_joyStickGroup);
+    fields.Inherit<UIPanel>()
+        .Add("_joyStickHandler", &InputPanel::_joyStickHandler)
+        .Add("_joyStickGroup", &InputPanel::_joyStickGroup);
 }
 
-void InputPanel::OnDisplayAxis(bool isShown) { _joyStickGroup->SetAlpha(isShown ? 1.0f : 0.0f); }
+void InputPanel::OnDisplayAxis(bool isShown) {
+    _joyStickGroup->SetAlpha(isShown ? 1.0f : 0.0f);
+}
 
 void InputPanel::OnPreEnter() {
     UIPanel::OnPreEnter();
@@ -36,6 +40,8 @@ void InputPanel::OnLateLeave() {
     UIPanel::OnLateLeave();
 }
 
-void InputPanel::OnLatePause() { _joyStickHandler->Restore(); }
+void InputPanel::OnLatePause() {
+    _joyStickHandler->Restore();
+}
 
 }  // namespace Vexa::UI::Panel

@@ -22,11 +22,21 @@ void FadeAcross(Image& image, bool show, float seconds) {
 }  // namespace
 
 void JoyStickHandler::Describe(Fields<JoyStickHandler>& fields) {
-    fields.Add("isEnable", &JoyStickHandler::isEnable).Add("_maxValue", &JoyStickHandler::_maxValue).Add("_arrowOffset", &JoyStickHandler::_arrowOffset).Add("_animaTime", &JoyStickHandler::_animaTime).Add("_joystickImg", &JoyStickHandler::_joystickImg).Add("_backgroundImg", &JoyStickHandler::_backgroundImg).Add("_upArrowImg", &JoyStickHandler::_upArrowImg).Add("_downArrowImg", &JoyStickHandler::_downArrowImg).Add("_leftArrowImg", &JoyStickHandler::_leftArrowImg).Add("_rightArrowImg", &JoyStickHandler::_rightArrowImg);
+    fields.Add("isEnable", &JoyStickHandler::isEnable)
+        .Add("_maxValue", &JoyStickHandler::_maxValue)
+        .Add("_arrowOffset", &JoyStickHandler::_arrowOffset)
+        .Add("_animaTime", &JoyStickHandler::_animaTime)
+        .Add("_joystickImg", &JoyStickHandler::_joystickImg)
+        .Add("_backgroundImg", &JoyStickHandler::_backgroundImg)
+        .Add("_upArrowImg", &JoyStickHandler::_upArrowImg)
+        .Add("_downArrowImg", &JoyStickHandler::_downArrowImg)
+        .Add("_leftArrowImg", &JoyStickHandler::_leftArrowImg)
+        .Add("_rightArrowImg", &JoyStickHandler::_rightArrowImg);
 }
 
 void JoyStickHandler::OnEnable() {
-    for (const char* axis : {Names::Horizontal, Names::Vertical}) App::Input().RegistAxis(std::make_shared<Input::VirtualAxis>(axis));
+    for (const char* axis : {Names::Horizontal, Names::Vertical})
+        App::Input().RegistAxis(std::make_shared<Input::VirtualAxis>(axis));
     SetValue({});
 }
 
@@ -62,7 +72,9 @@ void JoyStickHandler::OnDrag(const Pointer& pointer) {
     SlideArrows(false);
 }
 
-void JoyStickHandler::OnPointerUp(const Pointer&) { Restore(); }
+void JoyStickHandler::OnPointerUp(const Pointer&) {
+    Restore();
+}
 
 void JoyStickHandler::Restore() {
     if (!std::exchange(_isDown, false)) return;
@@ -75,11 +87,17 @@ void JoyStickHandler::Restore() {
     if (_arrowShow) SlideArrows(false);
 }
 
-float JoyStickHandler::GetScale() const { return Owner().GetComponentInParents<Canvas>()->Scale(); }
+float JoyStickHandler::GetScale() const {
+    return Owner().GetComponentInParents<Canvas>()->Scale();
+}
 
-Vec2 JoyStickHandler::ScreenToWorldPoint(Vec2 pos) const { return ToVec2(Owner().GetComponentInParents<Canvas>()->ScreenToWorld(pos)); }
+Vec2 JoyStickHandler::ScreenToWorldPoint(Vec2 pos) const {
+    return ToVec2(Owner().GetComponentInParents<Canvas>()->ScreenToWorld(pos));
+}
 
-Vec2 JoyStickHandler::WorldToScreenPoint(Vec3 pos) const { return Owner().GetComponentInParents<Canvas>()->WorldToScreen(pos); }
+Vec2 JoyStickHandler::WorldToScreenPoint(Vec3 pos) const {
+    return Owner().GetComponentInParents<Canvas>()->WorldToScreen(pos);
+}
 
 void JoyStickHandler::SetValue(Vec2 value) {
     _currentValue = value;

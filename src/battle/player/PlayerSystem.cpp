@@ -57,7 +57,9 @@ void PlayerSystem::ChangeController(Ref<IPlayerController> controller) {
     App::Event().Call(EventNames::Game::PlayerControllerChange, _currentController);
 }
 
-void PlayerSystem::RevertToBall() { ChangeController(_ballController); }
+void PlayerSystem::RevertToBall() {
+    ChangeController(_ballController);
+}
 
 void PlayerSystem::RevertToBall(Vec3 position) {
     RevertToBall();

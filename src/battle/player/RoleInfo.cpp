@@ -11,7 +11,12 @@
 namespace Vexa::Data {
 
 RoleInfo::RoleInfo(int roleId, int trailId, int life, bool isRebound)
-    : _roleData(App::Data().LoadRole(roleId)), _roleId(roleId), _trialId(trailId), _isRebound(isRebound), _life(life), _hp(MaxHP()) {}
+    : _roleData(App::Data().LoadRole(roleId)),
+      _roleId(roleId),
+      _trialId(trailId),
+      _isRebound(isRebound),
+      _life(life),
+      _hp(MaxHP()) {}
 
 const RoleData& RoleInfo::Data() const {
     Tool::Checker::NotNull(_roleData, "There is no role {}", _roleId);
@@ -23,15 +28,25 @@ void RoleInfo::SetRoleId(int roleId) {
     App::Event().Call(EventNames::Player::Role, std::exchange(_roleId, roleId), roleId);
 }
 
-void RoleInfo::SetTrailId(int trialId) { App::Event().Call(EventNames::Player::Trail, std::exchange(_trialId, trialId), trialId); }
+void RoleInfo::SetTrailId(int trialId) {
+    App::Event().Call(EventNames::Player::Trail, std::exchange(_trialId, trialId), trialId);
+}
 
-void RoleInfo::SetShieldId(int shieldId) { App::Event().Call(EventNames::Player::Shield, std::exchange(_shieldId, shieldId), shieldId); }
+void RoleInfo::SetShieldId(int shieldId) {
+    App::Event().Call(EventNames::Player::Shield, std::exchange(_shieldId, shieldId), shieldId);
+}
 
-void RoleInfo::SetStatus(RoleStatus roleStatus) { App::Event().Call(EventNames::Player::Status, std::exchange(_status, roleStatus), roleStatus); }
+void RoleInfo::SetStatus(RoleStatus roleStatus) {
+    App::Event().Call(EventNames::Player::Status, std::exchange(_status, roleStatus), roleStatus);
+}
 
-int RoleInfo::MaxHP() const { return Data().HP; }
+int RoleInfo::MaxHP() const {
+    return Data().HP;
+}
 
-void RoleInfo::AddLife(int life) { ResetLife(std::max(0, _life + life)); }
+void RoleInfo::AddLife(int life) {
+    ResetLife(std::max(0, _life + life));
+}
 
 void RoleInfo::AddHp(int hp) {
     const int change = std::max(hp, -_hp);
@@ -39,25 +54,35 @@ void RoleInfo::AddHp(int hp) {
     App::Event().Call(EventNames::Player::Hp, change);
 }
 
-void RoleInfo::ResetLife(int life) { App::Event().Call(EventNames::Player::Life, life - std::exchange(_life, life)); }
+void RoleInfo::ResetLife(int life) {
+    App::Event().Call(EventNames::Player::Life, life - std::exchange(_life, life));
+}
 
-void RoleInfo::ResetHp() { AddHp(MaxHP() - _hp); }
+void RoleInfo::ResetHp() {
+    AddHp(MaxHP() - _hp);
+}
 
 void RoleInfo::ResetLifeHp(int maxLife) {
     ResetLife(maxLife);
     ResetHp();
 }
 
-float RoleInfo::MoveSpeed() const { return (Data().MaxSpeed + MoveSpeedAppend) * MoveSpeedScale; }
+float RoleInfo::MoveSpeed() const {
+    return (Data().MaxSpeed + MoveSpeedAppend) * MoveSpeedScale;
+}
 
-float RoleInfo::MaxMoveSpeed() const { return Data().MaxSpeed + MaxMoveSpeedAppend; }
+float RoleInfo::MaxMoveSpeed() const {
+    return Data().MaxSpeed + MaxMoveSpeedAppend;
+}
 
 void RoleInfo::ResetAdditional() {
     MoveSpeedAppend = MaxMoveSpeedAppend = MoveSpeedAppendFrame = 0.0f;
     MoveSpeedScale = 1.0f;
 }
 
-bool RoleInfo::ExistSkill(const std::string& skillName) const { return std::ranges::count(_skills, skillName) > 0; }
+bool RoleInfo::ExistSkill(const std::string& skillName) const {
+    return std::ranges::count(_skills, skillName) > 0;
+}
 
 void RoleInfo::AddSkill(const std::string& skillName) {
     _skills.push_back(skillName);

@@ -14,11 +14,15 @@ constexpr float kClearance = 2.0f;
 constexpr float kProbeSize = 0.2f;
 constexpr int kProbeCount = 6;
 
-Vec2 ProbeOffset(int index, float radius) { return Rotated({0.0f, kClearance * radius}, 360.0f * static_cast<float>(index) / kProbeCount); }
+Vec2 ProbeOffset(int index, float radius) {
+    return Rotated({0.0f, kClearance * radius}, 360.0f * static_cast<float>(index) / kProbeCount);
+}
 
 }  // namespace
 
-bool IsOverGround(Vec2 position, float radius) { return static_cast<bool>(Physics::OverlapCircle(position, radius, LayerResources::ground())); }
+bool IsOverGround(Vec2 position, float radius) {
+    return static_cast<bool>(Physics::OverlapCircle(position, radius, LayerResources::ground()));
+}
 
 bool IsSafeGround(Vec2 position, float radius) {
     const LayerMask threats = LayerResources::enemy() | LayerResources::damage() | LayerMask::Named({"default"});
@@ -32,5 +36,6 @@ bool IsSafeGround(Vec2 position, float radius) {
 void DrawSafeGroundProbes(Gizmos& gizmos, Vec3 position, float radius) {
     gizmos.SetColor({1.0f, 0.0f, 0.0f});
     gizmos.Circle(position, kClearance * radius);
-    for (int probe = 0; probe < kProbeCount; ++probe) gizmos.Circle(position + ToVec3(ProbeOffset(probe, radius)), kProbeSize * radius);
+    for (int probe = 0; probe < kProbeCount; ++probe)
+        gizmos.Circle(position + ToVec3(ProbeOffset(probe, radius)), kProbeSize * radius);
 }

@@ -12,7 +12,9 @@ void AttackToClearSkill::Describe(Fields<AttackToClearSkill>& fields) {
     fields.Inherit<SkillBase>().Add("_radius", &AttackToClearSkill::_radius).Add("_type", &AttackToClearSkill::_type);
 }
 
-void AttackToClearSkill::OnRegist() { App::Event().Add(EventNames::Game::EnemyDie, this, &AttackToClearSkill::OnKillEnemy); }
+void AttackToClearSkill::OnRegist() {
+    App::Event().Add(EventNames::Game::EnemyDie, this, &AttackToClearSkill::OnKillEnemy);
+}
 
 void AttackToClearSkill::OnKillEnemy(Vec3 position, Data::DamageType damageType) {
     if (HasFlag(_type, damageType)) App::Battle().RecycleBullet(position, _radius);

@@ -56,6 +56,10 @@ void BulletTimeSkill::ReEnterBulletTime() {
     if (role.CurrentSurplusPower() > 0 && Owner().IsActive()) App::Time().StartBulletTime(role.Data().BulletTime);
 }
 
-void TimeScaleDown::OnRegist() { App::Time().SetBulletTimeWeight(kDeeperBy); }
+void TimeScaleDown::OnRegist() {
+    App::Time().SetBulletTimeWeight(kDeeperBy);
+}
 
-void TimeScaleDown::OnRemove() { App::Time().SetBulletTimeWeight(-kDeeperBy); }
+void TimeScaleDown::OnRemove() {
+    App::Time().SetBulletTimeWeight(-kDeeperBy);
+}

@@ -10,15 +10,26 @@ using namespace engine;
 
 namespace {
 
-void FadeAlong(LineRenderer& line, float startAlpha, float endAlpha) { line.SetColors(kWhite.WithAlpha(startAlpha), kWhite.WithAlpha(endAlpha)); }
+void FadeAlong(LineRenderer& line, float startAlpha, float endAlpha) {
+    line.SetColors(kWhite.WithAlpha(startAlpha), kWhite.WithAlpha(endAlpha));
+}
 
 // A one-way wall stops only what comes at its face.
-bool Blocks(const RayHit& hit) { return !hit.collider->HasEffector() || glm::dot(ToVec2(hit.object->Up()), hit.normal) > 0.0f; }
+bool Blocks(const RayHit& hit) {
+    return !hit.collider->HasEffector() || glm::dot(ToVec2(hit.object->Up()), hit.normal) > 0.0f;
+}
 
 }  // namespace
 
 void MovingDirectionSkill::Describe(Fields<MovingDirectionSkill>& fields) {
-    fields.Inherit<SkillBase>().Add("_moveDirRoot", &MovingDirectionSkill::_moveDirRoot).Add("_line1", &MovingDirectionSkill::_line1).Add("_line2", &MovingDirectionSkill::_line2).Add("_line3", &MovingDirectionSkill::_line3).Add("_distance", &MovingDirectionSkill::_distance).Add("_strikeDistance", &MovingDirectionSkill::_strikeDistance).Add("_overRange", &MovingDirectionSkill::_overRange);
+    fields.Inherit<SkillBase>()
+        .Add("_moveDirRoot", &MovingDirectionSkill::_moveDirRoot)
+        .Add("_line1", &MovingDirectionSkill::_line1)
+        .Add("_line2", &MovingDirectionSkill::_line2)
+        .Add("_line3", &MovingDirectionSkill::_line3)
+        .Add("_distance", &MovingDirectionSkill::_distance)
+        .Add("_strikeDistance", &MovingDirectionSkill::_strikeDistance)
+        .Add("_overRange", &MovingDirectionSkill::_overRange);
 }
 
 void MovingDirectionSkill::OnRegist() {
@@ -66,7 +77,8 @@ void MovingDirectionSkill::OnAxisValueUpdate(Vec2 axisValue) {
 
 std::optional<RayHit> MovingDirectionSkill::FindObstacle(Vec2 direction, float length) const {
     const Vec2 origin = _moveDirRoot->Position2D();
-    for (const RayHit& hit : Physics::CircleCastAll(origin, Handler().Radius(), direction, length, _layerMask, Triggers::Ignore)) {
+    for (const RayHit& hit :
+         Physics::CircleCastAll(origin, Handler().Radius(), direction, length, _layerMask, Triggers::Ignore)) {
         if (Blocks(hit)) return hit;
     }
     return std::nullopt;

@@ -6,9 +6,13 @@
 
 using namespace engine;
 
-void SkillBase::Describe(Fields<SkillBase>& fields) { fields.Add("_skillName", &SkillBase::_skillName).Add("_upResidue", &SkillBase::_upResidue); }
+void SkillBase::Describe(Fields<SkillBase>& fields) {
+    fields.Add("_skillName", &SkillBase::_skillName).Add("_upResidue", &SkillBase::_upResidue);
+}
 
-void SkillBase::OnMadeFrom(const Template& source) { _skillName = source.Name().substr(source.Name().rfind('/') + 1); }
+void SkillBase::OnMadeFrom(const Template& source) {
+    _skillName = source.Name().substr(source.Name().rfind('/') + 1);
+}
 
 void SkillBase::Regist(ISkillHandler& handler) {
     _handler = handler;

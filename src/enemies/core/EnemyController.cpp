@@ -25,7 +25,11 @@ constexpr Vec3 kTowardsCamera{0.0f, 0.0f, -0.5f};
 
 }  // namespace
 
-void EnemyController::Describe(Fields<EnemyController>& fields) { fields.Add("_isGod", &EnemyController::_isGod).Add("_enemyId", &EnemyController::_enemyId).Add("_meshRender", &EnemyController::_meshRender); }
+void EnemyController::Describe(Fields<EnemyController>& fields) {
+    fields.Add("_isGod", &EnemyController::_isGod)
+        .Add("_enemyId", &EnemyController::_enemyId)
+        .Add("_meshRender", &EnemyController::_meshRender);
+}
 
 void EnemyController::OnCreate() {
     const Data::EnemyData* info = App::Data().LoadEnemy(_enemyId);
@@ -35,7 +39,8 @@ void EnemyController::OnCreate() {
 
     App::Battle().AddEnemy(*this);
     App::Event().Add(EventNames::Game::CollisionModeSwitch, this, &EnemyController::OnCollisionModeSwitch);
-    if (App::Battle().IsRebound()) App::Resource().CreateWithGame("EnemyBounceShield")->SetParent(Owner(), Keep::LocalPose);
+    if (App::Battle().IsRebound())
+        App::Resource().CreateWithGame("EnemyBounceShield")->SetParent(Owner(), Keep::LocalPose);
 }
 
 void EnemyController::OnCollisionModeSwitch(bool isTrigger) {

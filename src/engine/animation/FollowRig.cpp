@@ -10,7 +10,9 @@ void CameraShake::Preset::Describe(Fields<Preset>& fields) {
     fields.Add("strength", &Preset::strength).Add("seconds", &Preset::seconds).Add("frequency", &Preset::frequency);
 }
 
-void CameraShake::Describe(Fields<CameraShake>& fields) { fields.Add("presets", &CameraShake::presets); }
+void CameraShake::Describe(Fields<CameraShake>& fields) {
+    fields.Add("presets", &CameraShake::presets);
+}
 
 void CameraShake::Shake(const std::string& name) {
     const auto preset = presets.find(name);
@@ -20,7 +22,8 @@ void CameraShake::Shake(const std::string& name) {
 }
 
 float CameraShake::Progress() const {
-    return _running.seconds > 0.0f ? Clamp01(static_cast<float>(Time::RealNow() - _startTime) / _running.seconds) : 1.0f;
+    return _running.seconds > 0.0f ? Clamp01(static_cast<float>(Time::RealNow() - _startTime) / _running.seconds)
+                                   : 1.0f;
 }
 
 Vec2 CameraShake::Offset() const {
@@ -32,14 +35,18 @@ Vec2 CameraShake::Offset() const {
     return Vec2(std::sin(phase * kSecondSwing), std::cos(phase)) * _running.strength * fade;
 }
 
-void FollowLimits::Describe(Fields<FollowLimits>& fields) { fields.Add("size", &FollowLimits::size); }
+void FollowLimits::Describe(Fields<FollowLimits>& fields) {
+    fields.Add("size", &FollowLimits::size);
+}
 
 Vec2 FollowLimits::Confine(Vec2 point) const {
     const Vec2 reach = glm::abs(size) / 2.0f;
     return glm::clamp(point, Owner().Position2D() - reach, Owner().Position2D() + reach);
 }
 
-void FollowLimits::OnDrawGizmos(Gizmos& gizmos) { gizmos.Box(Owner().Position(), size); }
+void FollowLimits::OnDrawGizmos(Gizmos& gizmos) {
+    gizmos.Box(Owner().Position(), size);
+}
 
 void FollowRig::Describe(Fields<FollowRig>& fields) {
     fields.Add("lag", &FollowRig::lag).Add("clock", &FollowRig::clock).Add("targets", &FollowRig::_targets);
@@ -51,7 +58,9 @@ void FollowRig::OnEnable() {
     _center = Owner().Position2D();
 }
 
-void FollowRig::OnLateFrame() { Approach(lag > 0.0f ? 1.0f - std::exp(-Time::Delta(clock) / lag) : 1.0f); }
+void FollowRig::OnLateFrame() {
+    Approach(lag > 0.0f ? 1.0f - std::exp(-Time::Delta(clock) / lag) : 1.0f);
+}
 
 void FollowRig::Approach(float share) {
     std::erase_if(_targets, [](const Ref<Object>& target) { return !target; });

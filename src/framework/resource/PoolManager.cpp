@@ -19,7 +19,8 @@ void PoolManager::OnRemove() {
     _parked.clear();
 }
 
-Ref<Object> PoolManager::Pop(const std::string& typeName, const std::string& elementName, std::optional<Vec3> position) {
+Ref<Object> PoolManager::Pop(const std::string& typeName, const std::string& elementName,
+                             std::optional<Vec3> position) {
     const auto pool = _pools.find({typeName, elementName});
     while (pool != _pools.end() && !pool->second.empty()) {
         const Ref<Object> obj = pool->second.back();

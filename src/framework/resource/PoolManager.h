@@ -20,7 +20,8 @@ public:
     void OnRemove() override;
 
     // The object of the pair that was parked last, now an active root of the scene; or none.
-    engine::Ref<engine::Object> Pop(const std::string& typeName, const std::string& elementName, std::optional<engine::Vec3> position = {});
+    engine::Ref<engine::Object> Pop(const std::string& typeName, const std::string& elementName,
+                                    std::optional<engine::Vec3> position = {});
 
     // An object that is parked already stays as it is.
     void Push(const std::string& typeName, const std::string& elementName, engine::Object& obj);

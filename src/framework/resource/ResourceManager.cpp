@@ -39,7 +39,8 @@ const ResourceManager::Group* ResourceManager::GetPrefabs(std::string_view typeN
     return type == _elementDict.end() ? nullptr : &type->second;
 }
 
-Ref<Object> ResourceManager::Create(const std::string& typeName, const std::string& elementName, std::optional<Vec3> position) {
+Ref<Object> ResourceManager::Create(const std::string& typeName, const std::string& elementName,
+                                    std::optional<Vec3> position) {
     const Ref<Object> parked = App::Pool().Pop(typeName, elementName, position);
     return parked ? parked : Copy(typeName, elementName, position);
 }
@@ -50,7 +51,8 @@ void ResourceManager::PreCreate(const std::string& typeName, const std::string& 
     }
 }
 
-Ref<Object> ResourceManager::Copy(const std::string& typeName, const std::string& elementName, std::optional<Vec3> position) const {
+Ref<Object> ResourceManager::Copy(const std::string& typeName, const std::string& elementName,
+                                  std::optional<Vec3> position) const {
     const Template prefab = GetPrefab(typeName, elementName);
     Tool::Checker::NotNull(prefab, "not found element, type:{0} element:{1}", typeName, elementName);
     return Instantiate(prefab, {.position = position});

@@ -50,7 +50,8 @@ public:
 
     // A parked object if there is one, else a fresh copy; either is a root of the scene. Throws for an unlisted pair.
     // With a position, it is there before its first callback.
-    ObjectRef Create(const std::string& typeName, const std::string& elementName, std::optional<engine::Vec3> position = {});
+    ObjectRef Create(const std::string& typeName, const std::string& elementName,
+                     std::optional<engine::Vec3> position = {});
     ObjectRef CreateWithGame(const std::string& elemetName) { return Create(Types::Game, elemetName); }
     ObjectRef CreateBullet(const std::string& bulletName) { return Create(Types::Bullet, bulletName); }
     ObjectRef CreateWithAudio(const std::string& elementName) { return Create(Types::Audio, elementName); }
@@ -85,7 +86,8 @@ public:
     std::vector<std::string> GetSkillNames() const;
 
 private:
-    ObjectRef Copy(const std::string& typeName, const std::string& elementName, std::optional<engine::Vec3> position = {}) const;
+    ObjectRef Copy(const std::string& typeName, const std::string& elementName,
+                   std::optional<engine::Vec3> position = {}) const;
     engine::Routine CheckAssets(engine::Action<> onComplete);
     engine::Routine Load(engine::AssetKind kind, std::string path, std::function<void(engine::Asset&)> deliver);
 

@@ -7,7 +7,9 @@
 using namespace engine;
 
 void GlitchEffect::Describe(Fields<GlitchEffect>& fields) {
-    fields.Add("mat", &GlitchEffect::mat).Add("transTime", &GlitchEffect::transTime).Add("transCurve", &GlitchEffect::transCurve);
+    fields.Add("mat", &GlitchEffect::mat)
+        .Add("transTime", &GlitchEffect::transTime)
+        .Add("transCurve", &GlitchEffect::transCurve);
 }
 
 void GlitchEffect::Glitch() {

@@ -14,7 +14,8 @@ public:
     // Starts over if it is playing.
     void Glitch();
 
-    void Apply(engine::Blitter& blitter, const engine::TexturePtr& source, const engine::TexturePtr& destination) override;
+    void Apply(engine::Blitter& blitter, const engine::TexturePtr& source,
+               const engine::TexturePtr& destination) override;
 
 private:
     void OnCreate() override { inst_ = this; }

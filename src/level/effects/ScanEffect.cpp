@@ -6,7 +6,10 @@
 using namespace engine;
 
 void ScanEffect::Describe(Fields<ScanEffect>& fields) {
-    fields.Add("mat", &ScanEffect::mat).Add("fadeTime", &ScanEffect::fadeTime).Add("fadeStartDistance", &ScanEffect::fadeStartDistance).Add("fadeEndDistance", &ScanEffect::fadeEndDistance);
+    fields.Add("mat", &ScanEffect::mat)
+        .Add("fadeTime", &ScanEffect::fadeTime)
+        .Add("fadeStartDistance", &ScanEffect::fadeStartDistance)
+        .Add("fadeEndDistance", &ScanEffect::fadeEndDistance);
 }
 
 void ScanEffect::SetMaterial(Ref<Material> material) {
@@ -35,4 +38,6 @@ void ScanEffect::OnFrame() {
     SetRadius(Lerp(fadeStartDistance, fadeEndDistance, fadeTimer / fadeTime));
 }
 
-void ScanEffect::SetRadius(float radius) { mat->Values().SetFloat("_Radius", radius); }
+void ScanEffect::SetRadius(float radius) {
+    mat->Values().SetFloat("_Radius", radius);
+}

@@ -10,7 +10,8 @@ public:
     void SetMaterial(engine::Ref<engine::Material> material);
     void StartFadeIn(engine::Vec3 fadeCenter);
 
-    void Apply(engine::Blitter& blitter, const engine::TexturePtr& source, const engine::TexturePtr& destination) override;
+    void Apply(engine::Blitter& blitter, const engine::TexturePtr& source,
+               const engine::TexturePtr& destination) override;
 
 private:
     void OnCreate() override { SetRadius(fadeStartDistance); }
