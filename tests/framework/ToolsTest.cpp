@@ -1,3 +1,6 @@
+#include "battle/BattleManager.h"
+#include "framework/combat/BoomUtils.h"
+#include "framework/combat/ICombatController.h"
 #include "framework/combat/Physics2DUtils.h"
 #include "framework/tools/DateText.h"
 #include "framework/tools/MathUtils.h"
@@ -66,7 +69,40 @@ TEST_F(LazerTest, ReachesThePlayerUnlessAWallIsInTheWay) {
     EXPECT_EQ(CastHurt(), LazerEnd::Solid);
 }
 
+// Notes what a blast does to it. It may take another object with it, as a bomb does.
+struct Victim : Component, ICombatController {
+    ::CombatType CombatType() const override { return side; }
+    void Damage(int blood, Vexa::Data::DamageType type) override {
+        if (type == Vexa::Data::DamageType::Bomb) damage += blood;
+        if (takesAlong) takesAlong->DestroyNow();
+    }
+    void PushByBlast(Vec2 direction, float speed) override { push = direction * speed; }
+
+    ::CombatType side = CombatType::Neutral;
+    Ref<Object> takesAlong;
+    int damage = 0;
+    Vec2 push{};
+};
+
 using ToolsTest = GameTest;
+
+TEST_F(ToolsTest, ABlastHurtsWhatItReachesAndThrowsThePlayer) {
+    OpenScene("Dev/Empty");
+    Vexa::App::Battle().StartGame([](BattleResult, Action<>) {}, 1, 1, 1, 101, false);
+    const auto put = [this](float x, const char* layer = "Enemy") {
+        return Spawn(fmt::format("{{layer: {}, at: [{}, 0], CircleCollider: {{}}}}", layer, x))->AddComponent<Victim>();
+    };
+    const Ref<Victim> source = put(0), bomb = put(1), player = put(-2), far = put(9), otherLayer = put(1, "Wall");
+    player->side = CombatType::Player;
+    bomb->takesAlong = put(3)->Owner();
+
+    BoomUtils::RadiusClear({0, 0, 0}, 4.0f, LayerMask::Named({"Enemy"}), {source->Owner()});
+    EXPECT_EQ(bomb->damage, 9999);
+    EXPECT_EQ(bomb->push, Vec2(0, 0));
+    EXPECT_EQ(player->damage, 9999);
+    EXPECT_EQ(player->push, Vec2(-12, 0));
+    EXPECT_EQ(source->damage + far->damage + otherLayer->damage, 0);
+}
 
 TEST_F(ToolsTest, TheFirstSingletonStays) {
     struct Lonely : ::SingletonObject<Lonely> {};
