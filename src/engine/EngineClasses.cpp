@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/FollowRig.h"
+#include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Collider.h"
@@ -29,6 +31,7 @@ namespace engine {
 Registry Registry::WithEngineClasses() {
     Registry registry;
     registry.Add<FollowRig, FollowLimits, CameraShake>();
+    registry.Add<Animator, Timeline>();
     registry.Add<AudioSource>();
     registry.Add<Rigidbody, CircleCollider, BoxCollider, PolygonCollider, EdgeCollider, OneWayEffector, AreaEffector>();
     registry.Add<Camera, Light, MeshRenderer, Bloom, PostProcessing>();

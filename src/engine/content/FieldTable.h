@@ -25,10 +25,10 @@ public:
     // The first component there that `accepts` likes. "Path:Class" narrows the choice.
     Component& FindComponent(const Node& path, const std::type_info& wanted, bool (*accepts)(Component&)) const;
     Object& Self(const Node& where) const;
-
-private:
+    // For a path that is only part of a node's text. An empty one is the object itself.
     Object& Follow(std::string_view path, const Node& where) const;
 
+private:
     Object* _object;
 };
 
