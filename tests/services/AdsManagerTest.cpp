@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/BattleManager.h"
 #include "data/DataManager.h"
+#include "data/settings/GlobalData.h"
 #include "engine/ui/Ui.h"
 #include "framework/time/TimeManager.h"
 #include "framework/ui/UIManager.h"
@@ -219,6 +221,50 @@ TEST_F(AdsManagerTest, ReportsFromTheOtherThreadArriveInTheSameFramesEveryRun) {
         runs.insert(frames);
     }
     EXPECT_EQ(runs.size(), 1u);
+}
+
+TEST_F(AdsManagerTest, AnInterstitialWaitsForEitherCoolDownOfGameTime) {
+    Boot();
+    App::Ads().ClearInterstitia();
+    RunFor(29.0);
+    App::Time().SetPause(true);
+    RunFor(5.0);
+    EXPECT_FALSE(OfferInterstitial());
+    App::Time().SetPause(false);
+    RunFor(1.5);
+
+    ASSERT_TRUE(OfferInterstitial());
+    RunFor(10.0);
+    EXPECT_EQ(closes, 0);
+    TapClose();
+    RunFor(1.0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(Steps("interstitialAD"), ElementsAre(Step("Break", "EXPOSURE"), Step("Break", "IMPRESSION")));
+    EXPECT_THAT(JournalEvents(platformInfo.dataFolder, "attribution"),
+                ElementsAre(ServiceSettings::Get().attributionEventTokens.at("af_interstitial")));
+    EXPECT_FALSE(OfferInterstitial());
+}
+
+TEST_F(AdsManagerTest, FailedLoadsRestartOnlyOneOfTheCoolDowns) {
+    Boot(AdMode::None);
+    RunFor(31.0);
+    EXPECT_FALSE(OfferInterstitial());
+    EXPECT_THAT(Steps("interstitialAD").back(), testing::HasSubstr("EXPOSURE")) << "the gate was open";
+    EXPECT_THAT(JournalEvents(platformInfo.dataFolder, "attribution"), IsEmpty());
+}
+
+TEST_F(AdsManagerTest, APlayerWhoHasRevivedOnceIsSparedTheInterstitial) {
+    Boot();
+    RunFor(31.0);
+    App::Battle().SetReviveCnt(GlobalData::UseGoldReviveCnt() - 1);
+    EXPECT_FALSE(OfferInterstitial());
+    App::Battle().SetReviveCnt(GlobalData::UseGoldReviveCnt());
+    ASSERT_TRUE(OfferInterstitial());
+
+    RunFrames(2);
+    Play("key Escape");
+    RunFor(1.0);
+    EXPECT_EQ(closes, 1);
 }
 
 }  // namespace

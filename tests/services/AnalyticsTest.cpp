@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "data/archive/ArchiveManager.h"
+#include "data/statistics/BigLevelStatistics.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "services/ServiceSettings.h"
@@ -14,8 +15,8 @@
 #include "services/analytics/OVAnalytics.h"
 #include "services/local/EventJournal.h"
 #include "services/local/LocalJavaBridge.h"
-#include "support/GameTest.h"
 #include "support/Journal.h"
+#include "support/LevelTest.h"
 
 using namespace engine;
 using Orvanta::OVAnalytics;
@@ -27,7 +28,7 @@ using Vexa::App;
 
 namespace {
 
-class AnalyticsTest : public GameTest {
+class AnalyticsTest : public LevelTest {
 protected:
     std::vector<std::string> Events(const std::string& service = "analytics") const {
         return JournalEvents(platformInfo.dataFolder, service);
@@ -71,6 +72,26 @@ TEST_F(AnalyticsTest, TheScreensEventsKeepTheirValuesApartAndInOrder) {
               R"({"chapter_id":6,"level_id":4,"big_level_id":5,"core_id":1,"trail_id":101,"coin_left":50})");
     EXPECT_EQ(Last("strength"),
               R"({"ad_states":"a","coin_states":"c","source":"home","result":"SUCCESS","type":"ad","coin_cost":0})");
+}
+
+TEST_F(AnalyticsTest, TheEndOfALevelReportsTheBattlesStatistics) {
+    StartLevel(Room());
+    ASSERT_TRUE(App::Archive().AppendGold(500) && App::Archive().AppendGold(-30));
+    auto& level = const_cast<Vexa::Data::LevelStatistics&>(App::Battle().CurrentLevelStatistics());
+    level.PlayTime = 59.9f;
+    level.PlayerDieCnt = 4;
+    App::Battle().EndGame();
+
+    EXPECT_EQ(Last("level_end"),
+              R"({"result":"FAIL","time":59,"dead_times":4,"chapter_id":2,"big_level_id":1,"level_id":1})");
+    EXPECT_EQ(Last("big_level_end"),
+              fmt::format(R"({{"result":"FAIL","coin_earned":{},"coin_left":{},"core_number":1,"dead_times":4,)"
+                          R"("chapter_id":2,"big_level_id":1,"level_id":1,"enter_times":4}})",
+                          App::Archive().GoldInc(), App::Archive().Gold()));
+
+    App::Battle().TestCompleteBigLevel();
+    App::Event().Call(EventNames::Game::BigLevelEnd);
+    EXPECT_THAT(Last("big_level_end"), ContainsRegex(R"("result":"SUCCESS".*"enter_times":5)"));
 }
 
 TEST_F(AnalyticsTest, EachPauseReportsTheStrengthSpentSinceTheLast) {
