@@ -10,6 +10,7 @@
 #include "battle/skills/AttackToClearSkill.h"
 #include "battle/skills/BulletTimeSkill.h"
 #include "battle/skills/MovingDirectionSkill.h"
+#include "battle/triggers/PlayerArrivedTrigger.h"
 #include "engine/content/Registry.h"
 
 void RegisterBattle(engine::Registry& registry) {
@@ -18,4 +19,5 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<CameraController, GameCamera>();
     registry.Add<Vexa::UI::Panel::InputPanel, Vexa::UI::Common::JoyStickHandler>();
     registry.Add<BulletTimeSkill, TimeScaleDown, MovingDirectionSkill, AttackToClearSkill>();
+    registry.Add<PlayerArrivedTrigger>();
 }

@@ -40,6 +40,7 @@ class FollowLimits : public Component {
 public:
     static void Describe(Fields<FollowLimits>& fields);
 
+    void SetSize(Vec2 value) { size = value; }
     Vec2 Confine(Vec2 point) const;
 
 private:
