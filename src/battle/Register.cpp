@@ -7,6 +7,17 @@
 #include "battle/flow/GameSceneController.h"
 #include "battle/input/InputPanel.h"
 #include "battle/input/JoyStickHandler.h"
+#include "battle/robot/PickUpController.h"
+#include "battle/robot/RobotController.h"
+#include "battle/robot/bullets/CyclePoint.h"
+#include "battle/robot/bullets/PlayerBullet2.h"
+#include "battle/robot/bullets/PlayerReboundBullet.h"
+#include "battle/robot/bullets/TarminBullet.h"
+#include "battle/robot/bullets/TarminStabBullet.h"
+#include "battle/robot/guns/PlayerMirrorGun.h"
+#include "battle/robot/guns/PlayerRycleGun.h"
+#include "battle/robot/guns/PlayerShootGun.h"
+#include "battle/robot/guns/PlayerStabGun.h"
 #include "battle/skills/AttackToClearSkill.h"
 #include "battle/skills/BulletTimeSkill.h"
 #include "battle/skills/MovingDirectionSkill.h"
@@ -20,4 +31,7 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<Vexa::UI::Panel::InputPanel, Vexa::UI::Common::JoyStickHandler>();
     registry.Add<BulletTimeSkill, TimeScaleDown, MovingDirectionSkill, AttackToClearSkill>();
     registry.Add<PlayerArrivedTrigger>();
+    registry.Add<RobotController, PickUpController>();
+    registry.Add<PlayerBullet2, PlayerReboundBullet, TarminBullet, TarminStabBullet, CyclePoint>();
+    registry.Add<PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();
 }

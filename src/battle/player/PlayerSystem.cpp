@@ -1,6 +1,7 @@
 #include "battle/player/PlayerSystem.h"
 
 #include "battle/ball/RoleController.h"
+#include "battle/robot/RobotController.h"
 #include "engine/scene/Scene.h"
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
@@ -44,6 +45,11 @@ void PlayerSystem::Destroy() {
     if (_ballController) _ballController->Owner().DestroyNow();
     if (_target) _target->DestroyNow();
     _currentController = nullptr;
+}
+
+Ref<RobotController> PlayerSystem::robot() const {
+    if (!_currentController) return {};
+    return _currentController->gameObject().GetComponent<RobotController>();
 }
 
 void PlayerSystem::ChangeController(Ref<IPlayerController> controller) {

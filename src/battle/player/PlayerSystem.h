@@ -5,6 +5,8 @@
 #include "battle/player/IPlayerController.h"
 #include "battle/player/RoleInfo.h"
 
+class RobotController;
+
 namespace Vexa::Player {
 class RoleController;
 }
@@ -28,6 +30,8 @@ public:
     // The ball, also while a robot is being steered.
     engine::Ref<Vexa::Player::RoleController> role() const { return _ballController; }
     bool CurrentIsRole() const { return _currentController && _currentController == _ballController; }
+    // The current controller, if that is a robot.
+    engine::Ref<RobotController> robot() const;
     bool isRobot() const { return _currentController && !CurrentIsRole(); }
 
     // There may be none.
