@@ -123,7 +123,9 @@ public:
 
     template <class Self, class... Args>
     explicit promise_type(Self& self, Args&...) {
-        if constexpr (std::derived_from<Self, Tracked>) _self = static_cast<const Tracked&>(self).Identity();
+        // g++ 12 deduces Self as a reference.
+        if constexpr (std::derived_from<std::remove_cvref_t<Self>, Tracked>)
+            _self = static_cast<const Tracked&>(self).Identity();
     }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
