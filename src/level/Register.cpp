@@ -12,4 +12,23 @@
 void RegisterLevel(engine::Registry& registry) {
     registry.Add<ScanEffect, GlitchEffect>();
     registry.Add<Floor, Pit, WallLine, LevelFrame, Scenery, LevelTemplate>();
-}
+#include "level/paths/MotionTrack.h"
+#include "level/paths/PathController.h"
+#include "level/paths/PathObjCreate.h"
+#include "level/paths/PathRunner.h"
+#include "level/paths/PathRunnerDirect.h"
+#include "level/paths/PathRunnerDirectFixed.h"
+#include "level/paths/PathRunnerDirectTimer.h"
+#include "level/paths/PathRunnerEx.h"
+#include "level/paths/PathRunnerRound.h"
+#include "level/paths/TimePathRunnerEx.h"
+#include "level/rotators/AutoRotate.h"
+#include "level/traps/DoorLeRi.h"
+#include "level/traps/DoorUpDn.h"
+
+    void RegisterLevel(engine::Registry & registry) {
+        registry.Add<ScanEffect, GlitchEffect>();
+        registry.Add<PathController, PathRunner, PathRunnerEx, TimePathRunnerEx, PathObjCreate, ExitPathCollider>();
+        registry.Add<PathRunnerDirect, PathRunnerDirectFixed, PathRunnerDirectTimer, PathRunnerRound>();
+        registry.Add<MotionPath, MotionPathMulti, DoorLeRi, DoorUpDn, AutoRotate>();
+    }
