@@ -1,6 +1,7 @@
 #include "battle/Register.h"
 
 #include "battle/BattleManager.h"
+#include "battle/LazerGen.h"
 #include "battle/ball/RoleController.h"
 #include "battle/ball/TrailController.h"
 #include "battle/camera/GameCamera.h"
@@ -27,6 +28,7 @@
 void RegisterBattle(engine::Registry& registry) {
     registry.Add<Vexa::BattleManager, Vexa::Controller::GameSceneController>();
     registry.Add<Vexa::Player::RoleController, TrailController>();
+    registry.Add<LazerGen>();
     registry.Add<CameraController, GameCamera>();
     registry.Add<Vexa::UI::Panel::InputPanel, Vexa::UI::Common::JoyStickHandler>();
     registry.Add<BulletTimeSkill, TimeScaleDown, MovingDirectionSkill, AttackToClearSkill>();
