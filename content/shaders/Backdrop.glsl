@@ -6,5 +6,5 @@ uniform float _CellSize;
 uniform float _GridGlow;
 
 vec4 Fragment() {
-    return vec4(FogColor() * (1.0 + GridLines(vWorld.xy / _CellSize) * _GridGlow), 1.0);
+    return vec4(FogColor() * (1.0 + GridLines(vWorld.xy, _CellSize) * _GridGlow), 1.0);
 }

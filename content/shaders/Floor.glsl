@@ -12,11 +12,9 @@ uniform float _EdgeGlow;
 
 vec4 Fragment() {
     vec3 hue = ChapterHue();
-    vec2 cells = vWorld.xy / _CellSize;
-    float grid = GridLines(cells) * Saturate(-vNormal.z);
-    float checker = abs(floor(fract(cells.x * 0.5) * 2.0) - floor(fract(cells.y * 0.5) * 2.0));
+    float grid = GridLines(vWorld.xy, _CellSize) * Saturate(-vNormal.z);
 
-    vec3 color = (_BodyColor * (1.0 + 0.1 * checker) + hue * (0.03 + grid * _GridGlow)) * Light(vNormal);
+    vec3 color = (_BodyColor + hue * (0.03 + grid * _GridGlow)) * Light(vNormal);
     color += hue * (Ripple() * (0.12 + grid) + Bevel() * _EdgeGlow);
-    return vec4(Fogged(color * vColor.rgb * (1.0 + vExtra.y)), vColor.a);
+    return vec4(Fogged(color * vColor.rgb), vColor.a);
 }

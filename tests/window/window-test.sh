@@ -7,8 +7,6 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
-# The graphics driver is unloaded with the window, and what it never freed can then no longer be told from our own.
-export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "$1" >&2

@@ -43,7 +43,7 @@ void DrawShowcase(benchmark::State& state) {
 }
 
 void OnAllThreads(benchmark::internal::Benchmark* benchmark) {
-    benchmark->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5);
+    benchmark->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(15);
 }
 
 BENCHMARK(DrawTexturedPass)->Apply(OnAllThreads);

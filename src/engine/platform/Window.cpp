@@ -18,7 +18,17 @@ unsigned ChooseRealDisplay() {
     return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 }
 
+// Video stays on until the program ends: a driver that is unloaded does not free all it has.
+void StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw GraphicsError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
+    }
+}
+
 SDL_Window* OpenWindow(const char* title, Vec2i size, unsigned flags) {
+    StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -39,18 +49,6 @@ Vec2i SizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
-Window::Video::Video() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw GraphicsError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
-    }
-}
-
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(const std::string& title, Vec2i size) : Window(title.c_str(), size, ChooseRealDisplay()) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -67,7 +65,7 @@ Window::Window(const char* title, Vec2i size, unsigned flags)
 void Window::EnsureContext() {
     if (SDL_GL_GetCurrentContext()) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Never closed: a driver takes long to load, and does not free all it has when it is unloaded.
+    // Never closed: one context serves every engine that the program starts.
     [[gnu::used]] static const Window* const hidden = new Window("", {1, 1}, SDL_WINDOW_HIDDEN);
 }
 

@@ -27,13 +27,6 @@ public:
 private:
     Window(const char* title, Vec2i size, unsigned flags);
 
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
-    Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
 };
