@@ -8,10 +8,6 @@
 #include "level/layout/Scenery.h"
 #include "level/layout/WallLine.h"
 #include "level/lighting/LevelTemplate.h"
-
-void RegisterLevel(engine::Registry& registry) {
-    registry.Add<ScanEffect, GlitchEffect>();
-    registry.Add<Floor, Pit, WallLine, LevelFrame, Scenery, LevelTemplate>();
 #include "level/paths/MotionTrack.h"
 #include "level/paths/PathController.h"
 #include "level/paths/PathObjCreate.h"
@@ -26,9 +22,10 @@ void RegisterLevel(engine::Registry& registry) {
 #include "level/traps/DoorLeRi.h"
 #include "level/traps/DoorUpDn.h"
 
-    void RegisterLevel(engine::Registry & registry) {
-        registry.Add<ScanEffect, GlitchEffect>();
-        registry.Add<PathController, PathRunner, PathRunnerEx, TimePathRunnerEx, PathObjCreate, ExitPathCollider>();
-        registry.Add<PathRunnerDirect, PathRunnerDirectFixed, PathRunnerDirectTimer, PathRunnerRound>();
-        registry.Add<MotionPath, MotionPathMulti, DoorLeRi, DoorUpDn, AutoRotate>();
-    }
+void RegisterLevel(engine::Registry& registry) {
+    registry.Add<ScanEffect, GlitchEffect>();
+    registry.Add<Floor, Pit, WallLine, LevelFrame, Scenery, LevelTemplate>();
+    registry.Add<PathController, PathRunner, PathRunnerEx, TimePathRunnerEx, PathObjCreate, ExitPathCollider>();
+    registry.Add<PathRunnerDirect, PathRunnerDirectFixed, PathRunnerDirectTimer, PathRunnerRound>();
+    registry.Add<MotionPath, MotionPathMulti, DoorLeRi, DoorUpDn, AutoRotate>();
+}
