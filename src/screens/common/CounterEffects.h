@@ -1,0 +1,23 @@
+// What every counter of gold or strength does to show a change.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+class Image;
+class Object;
+class Text;
+}  // namespace engine
+
+// Counts a label from one figure to another in half a real second.
+engine::Routine CountUp(engine::Ref<engine::Text> label, int from, int to, std::string prefix = {});
+
+// Two ghosts of a counter's icon swell and fade under `group`, one of them falling. Counters are drawn at three
+// times their size, and the ghosts are measured in their units.
+void PlayLossPuff(const engine::Image& icon, engine::Object& group);
+
+// "3/5", or in grey the time until the next point while there is no strength.
+void ShowStrength(engine::Text& label);
