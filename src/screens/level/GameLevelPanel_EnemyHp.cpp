@@ -72,7 +72,8 @@ void GameLevelPanel_EnemyHp::Follow() {
     Owner().SetLocalPosition(ToVec3(App::UI().Root().Canvas()->ScreenToLocal(screenPoint)));
 }
 
-void GameLevelPanel_EnemyHp::HpUpdate(Ref<Object> enemyTf, Vexa::Data::DamageType, int maxHp, int currentHp, int dmgHp) {
+void GameLevelPanel_EnemyHp::HpUpdate(Ref<Object> enemyTf, Vexa::Data::DamageType, int maxHp, int currentHp,
+                                      int dmgHp) {
     tween::Kill(*cg);
     cg->SetAlpha(1.0f);
     Owner().SetActive(true);
