@@ -23,6 +23,10 @@
 #include "battle/skills/BulletTimeSkill.h"
 #include "battle/skills/MovingDirectionSkill.h"
 #include "battle/triggers/PlayerArrivedTrigger.h"
+#include "battle/gold/DropGold.h"
+#include "battle/gold/PropFollow.h"
+#include "battle/triggers/CloseInput.h"
+#include "battle/triggers/ScriptedTriggers.h"
 #include "engine/content/Registry.h"
 
 void RegisterBattle(engine::Registry& registry) {
@@ -36,4 +40,5 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<RobotController, PickUpController>();
     registry.Add<PlayerBullet2, PlayerReboundBullet, TarminBullet, TarminStabBullet, CyclePoint>();
     registry.Add<PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();
+    registry.Add<DropGold, PropFollow, CloseInput, SB01TimeCtrl, WinTrigger>();
 }

@@ -1,5 +1,17 @@
 #include "level/Register.h"
 
+#include "level/lighting/SceneLightingManager.h"
+#include "level/lighting/ScenelightingTrigger.h"
+#include "level/effects/GaussianBlur.h"
+#include "level/effects/PostFog.h"
+#include "level/effects/GlitchTextTest.h"
+#include "level/effects/PlanarRealtimeReflection.h"
+#include "level/visuals/ParticleLife.h"
+#include "level/visuals/ShadowController.h"
+#include "level/visuals/TrailBuildColldier.h"
+#include "level/visuals/SeekparticleController.h"
+#include "level/visuals/RevShield.h"
+#include "level/visuals/SceneHelpers.h"
 #include "engine/content/Registry.h"
 #include "level/effects/GlitchEffect.h"
 #include "level/effects/ScanEffect.h"
@@ -28,4 +40,8 @@ void RegisterLevel(engine::Registry& registry) {
     registry.Add<PathController, PathRunner, PathRunnerEx, TimePathRunnerEx, PathObjCreate, ExitPathCollider>();
     registry.Add<PathRunnerDirect, PathRunnerDirectFixed, PathRunnerDirectTimer, PathRunnerRound>();
     registry.Add<MotionPath, MotionPathMulti, DoorLeRi, DoorUpDn, AutoRotate>();
+    registry.Add<SceneLightingManager, ScenelightingTrigger, activelights>();
+    registry.Add<GaussianBlur, PostFog, GlitchTextTest, PlanarRealtimeReflection>();
+    registry.Add<ParticleLife, ShadowBacker, ShadowController, TrailBuildColldier, SeekparticleController, RevShield>();
+    registry.Add<UIBallState, PlayCamera, FullFollowAndDestroy, FollowStartPoint, RenderCamera, mirror>();
 }

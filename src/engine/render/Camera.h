@@ -49,6 +49,8 @@ public:
     // Whether colours brighter than white survive until the bloom has seen them.
     bool IsHdr() const { return hdr; }
     void SetHdr(bool isHdr) { hdr = isHdr; }
+    bool UsesPointLight() const { return _usesPointLight; }
+    void SetUsesPointLight(bool isUsed) { _usesPointLight = isUsed; }
     // Null for a camera that draws to the window.
     TexturePtr Target() const;
     void SetTarget(TexturePtr texture);
@@ -89,6 +91,7 @@ private:
     bool hdr = true;
     Ref<RenderTarget> target;
 
+    bool _usesPointLight = true;
     TexturePtr _target;
     std::optional<Mat4> _viewMatrix;
     std::optional<Mat4> _projectionMatrix;

@@ -6,37 +6,20 @@
 #include "engine/render/Graphics.h"
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
-#include "level/lighting/ZFog.h"
 
 using namespace engine;
 using namespace Vexa;
 
 void LevelTemplate::Describe(Fields<LevelTemplate>& fields) {
-    fields.Inherit<WallGlow>()
+    fields.Inherit<WallGlow>().Inherit<ZFog>()
         .Add("ambinentColor", &LevelTemplate::ambinentColor)
-        .Add("ambinentColorIntensity", &LevelTemplate::ambinentColorIntensity)
-        .Add("FogDirection", &LevelTemplate::FogDirection)
-        .Add("ZFogLightPower", &LevelTemplate::ZFogLightPower)
-        .Add("ZFogLightColor", &LevelTemplate::ZFogLightColor)
-        .Add("ZFogLightIntensity", &LevelTemplate::ZFogLightIntensity)
-        .Add("ZFogColor", &LevelTemplate::ZFogColor)
-        .Add("ZFogIntensity", &LevelTemplate::ZFogIntensity)
-        .Add("FogStartDistance", &LevelTemplate::FogStartDistance)
-        .Add("FogEndDistance", &LevelTemplate::FogEndDistance)
-        .Add("FogPower", &LevelTemplate::FogPower);
+        .Add("ambinentColorIntensity", &LevelTemplate::ambinentColorIntensity);
 }
 
 void LevelTemplate::OnEnable() {
     FogStartDistance = std::min(FogStartDistance, FogEndDistance);
     Graphics::SetAmbient(ambinentColor * ambinentColorIntensity);
-    ZFog{.color = ZFogColor * ZFogIntensity,
-         .lightColor = ZFogLightColor * ZFogLightIntensity,
-         .power = FogPower,
-         .lightPower = ZFogLightPower,
-         .startDistance = FogStartDistance,
-         .endDistance = FogEndDistance,
-         .direction = FogDirection}
-        .Apply();
+    ApplyFog();
     if (App::IsInit()) Listen();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "level/lighting/ZFog.h"
 #include "level/lighting/WallGlow.h"
 
 // The look of a level: its ambient light and its fog, and a ripple wherever the ball hits or an enemy dies.
-class LevelTemplate : public WallGlow {
+class LevelTemplate : public WallGlow, public ZFog {
 public:
     static void Describe(engine::Fields<LevelTemplate>& fields);
 
@@ -17,13 +17,4 @@ private:
 
     engine::Color ambinentColor;
     float ambinentColorIntensity = 1.0f;
-    engine::Vec3 FogDirection{};
-    float ZFogLightPower = 1.0f;
-    engine::Color ZFogLightColor;
-    float ZFogLightIntensity = 1.0f;
-    engine::Color ZFogColor;
-    float ZFogIntensity = 1.0f;
-    float FogStartDistance = 0.0f;
-    float FogEndDistance = 10.0f;
-    float FogPower = 1.0f;
 };

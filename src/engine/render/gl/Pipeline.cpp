@@ -165,6 +165,7 @@ void Pipeline::AddLights(const Camera& camera, View& view) const {
         if (!camera.Mask().Contains(object.Layer())) continue;
         const Color color = light->GetColor() * light->Intensity();
         if (light->GetKind() == Light::Kind::Point) {
+            if (!camera.UsesPointLight()) continue;
             view.values.SetColor("_PointLightColor", color);
             view.values.SetVector("_PointLight", Vec4(object.Position(), 1.0f / std::max(light->Range(), 0.01f)));
             continue;
