@@ -6,6 +6,8 @@
 #include "battle/ball/TrailController.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/flow/GameSceneController.h"
+#include "battle/gold/DropGold.h"
+#include "battle/gold/PropFollow.h"
 #include "battle/input/InputPanel.h"
 #include "battle/input/JoyStickHandler.h"
 #include "battle/robot/PickUpController.h"
@@ -22,10 +24,9 @@
 #include "battle/skills/AttackToClearSkill.h"
 #include "battle/skills/BulletTimeSkill.h"
 #include "battle/skills/MovingDirectionSkill.h"
-#include "battle/triggers/PlayerArrivedTrigger.h"
-#include "battle/gold/DropGold.h"
-#include "battle/gold/PropFollow.h"
 #include "battle/triggers/CloseInput.h"
+#include "battle/triggers/OpenNextLevel.h"
+#include "battle/triggers/PlayerArrivedTrigger.h"
 #include "battle/triggers/ScriptedTriggers.h"
 #include "engine/content/Registry.h"
 
@@ -41,4 +42,5 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<PlayerBullet2, PlayerReboundBullet, TarminBullet, TarminStabBullet, CyclePoint>();
     registry.Add<PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();
     registry.Add<DropGold, PropFollow, CloseInput, SB01TimeCtrl, WinTrigger>();
+    registry.Add<OpenNextLevel>();
 }

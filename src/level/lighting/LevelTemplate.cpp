@@ -11,7 +11,8 @@ using namespace engine;
 using namespace Vexa;
 
 void LevelTemplate::Describe(Fields<LevelTemplate>& fields) {
-    fields.Inherit<WallGlow>().Inherit<ZFog>()
+    fields.Inherit<WallGlow>()
+        .Inherit<ZFog>()
         .Add("ambinentColor", &LevelTemplate::ambinentColor)
         .Add("ambinentColorIntensity", &LevelTemplate::ambinentColorIntensity);
 }

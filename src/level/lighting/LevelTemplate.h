@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/lighting/ZFog.h"
 #include "level/lighting/WallGlow.h"
+#include "level/lighting/ZFog.h"
 
 // The look of a level: its ambient light and its fog, and a ripple wherever the ball hits or an enemy dies.
 class LevelTemplate : public WallGlow, public ZFog {

@@ -18,7 +18,8 @@ Vec3 BlendEuler(Vec3 from, Vec3 to, float share) {
 }  // namespace
 
 void SceneLightSetting::Describe(Fields<SceneLightSetting>& fields) {
-    fields.Inherit<ZFog>().Add("lightColor", &SceneLightSetting::lightColor)
+    fields.Inherit<ZFog>()
+        .Add("lightColor", &SceneLightSetting::lightColor)
         .Add("lightIntensity", &SceneLightSetting::lightIntensity)
         .Add("lightDirection", &SceneLightSetting::lightDirection)
         .Add("pointLightColor", &SceneLightSetting::pointLightColor)
