@@ -17,6 +17,8 @@
 #include "battle/robot/bullets/PlayerReboundBullet.h"
 #include "battle/robot/bullets/TarminBullet.h"
 #include "battle/robot/bullets/TarminStabBullet.h"
+#include "battle/robot/guns/PlayerLazerGun.h"
+#include "battle/robot/guns/PlayerLazerGun2.h"
 #include "battle/robot/guns/PlayerMirrorGun.h"
 #include "battle/robot/guns/PlayerRycleGun.h"
 #include "battle/robot/guns/PlayerShootGun.h"
@@ -43,4 +45,5 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();
     registry.Add<DropGold, PropFollow, CloseInput, SB01TimeCtrl, WinTrigger>();
     registry.Add<OpenNextLevel>();
+    registry.Add<PlayerLazerGun, PlayerLazerGun2, PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();
 }

@@ -65,7 +65,7 @@ void GameCamera::Describe(Fields<GameCamera>& fields) {
         .Add("_CloseupTime", &GameCamera::_CloseupTime)
         .Add("_endCurve", &GameCamera::_endCurve)
         .Add("_endTime", &GameCamera::_endTime)
-        .Add("structList", &GameCamera::structList)
+        .Add("_closeupRoot", &GameCamera::_closeupRoot).Add("structList", &GameCamera::structList)
         .Add("_chapters", &GameCamera::_chapters);
 }
 
@@ -170,6 +170,8 @@ void GameCamera::AddCloseUpData(CloseupType ctype, CloseupData data) {
 void GameCamera::ToTransform(CloseupType ctype) {
     const auto pose = _closeupDatas.find(ctype);
     if (pose == _closeupDatas.end()) return;
+    // The rig stops short of the level's edges, so the player is seldom in its middle.
+    if (const auto player = App::Battle().playerSystem()) _closeupRoot->SetPosition2D(player->target()->Position2D());
     coro.Stop();
     coro = StartRoutine(MoveToCloseup(pose->second));
 }

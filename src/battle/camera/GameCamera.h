@@ -120,6 +120,7 @@ private:
     float _CloseupTime = 0.5f;
     engine::Curve _endCurve;
     float _endTime = 2.0f;
+    engine::Ref<engine::Object> _closeupRoot;  // holds the close-ups' poses, and is put on the player
     std::vector<closeupdataStruct> structList;
     std::vector<ChapterLook> _chapters;  // from chapter 1 on
 

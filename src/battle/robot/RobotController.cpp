@@ -101,7 +101,9 @@ void RobotController::Init(PlayerSystem& playerSystem) {
 }
 
 void RobotController::Pick() {
-    App::Battle().playerSystem()->ChangeController(this);
+    PlayerSystem& player = *App::Battle().playerSystem();
+    if (player.current()) player.current()->Hide();
+    player.ChangeController(this);
 }
 
 void RobotController::Enter() {

@@ -41,7 +41,7 @@ public:
     ::CombatType CombatType() const override { return ::CombatType::Player; }
     void Damage(int blood, Vexa::Data::DamageType damageType) override;
 
-    // It takes over from whatever the player was steering.
+    // It takes over from whatever the player was steering, which vanishes.
     void Pick() override;
 
     float MoveSpeed() const { return _moveSpeed; }
