@@ -1,7 +1,8 @@
+#include <algorithm>
+
 #include "battle/camera/GameCamera.h"
 #include "battle/robot/RobotController.h"
 #include "battle/robot/guns/PlayerBeamGun.h"
-#include "data/archive/ArchiveManager.h"
 #include "enemies/core/EnemyController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -21,7 +22,8 @@ enum Toughness { kHp1 = 1, kHp3, kHp8, kHp30 };
 class RobotTest : public LevelTest {
 protected:
     void StartDropIn(const std::string& mode, const std::string& objects, bool hasCliff = false) {
-        StartLevel(objects, {.rules = fmt::format("{{_passMode: Arrive, _playerMode: {}, _hasCliff: {}}}", mode, hasCliff)});
+        StartLevel(objects,
+                   {.rules = fmt::format("{{_passMode: Arrive, _playerMode: {}, _hasCliff: {}}}", mode, hasCliff)});
     }
     void StartRobot(const std::string& mode, const std::string& objects, bool hasCliff = false) {
         StartDropIn(mode, objects, hasCliff);
@@ -31,21 +33,27 @@ protected:
     void Stand() { Aim({0, 0}); }
     void DieAndRevive() {
         ASSERT_TRUE(RunUntil(IsPlayerDead));
-        App::Archive().AppendGold(10000);
-        Play("until panel DeadPanel \n tap DeadPanel/Gold");
+        Play("until panel DeadPanel \n tap DeadPanel/Video");
         ASSERT_TRUE(RunUntil([] { return Robot().Owner().IsActive() && Player().enableInput(); }));
     }
 
     static std::string Enemy(const std::string& name, Vec2 at, Toughness toughness = kHp30) {
-        return fmt::format("- {{name: {}, at: [{}, {}], layer: Enemy, CircleCollider: {{}}, EnemyController: {{_enemyId: {}}}}}\n", name, at.x, at.y, static_cast<int>(toughness));
+        return fmt::format(
+            "- {{name: {}, at: [{}, {}], layer: Enemy, CircleCollider: {{}}, EnemyController: {{_enemyId: {}}}}}\n",
+            name, at.x, at.y, static_cast<int>(toughness));
     }
     static std::string Slab(const std::string& layer, Vec2 at, float turn = 0) {
-        return fmt::format("- {{at: [{}, {}], turn: {}, layer: {}, BoxCollider: {{size: [1.5, 0.02]}}}}\n", at.x, at.y, turn, layer);
+        return fmt::format("- {{at: [{}, {}], turn: {}, layer: {}, BoxCollider: {{size: [1.5, 0.02]}}}}\n", at.x, at.y,
+                           turn, layer);
     }
-    static int Hp(const std::string& name) {
-        const Ref<Object> enemy = Scene::Find(name);
-        return enemy ? enemy->GetComponent<EnemyController>()->Hp() : 0;
+    static Ref<EnemyController> Living(const std::string& name) {
+        for (const Ref<EnemyController>& enemy : App::Battle().Enemys()) {
+            if (enemy->Owner().Name() == name) return enemy;
+        }
+        return {};
     }
+    static int Hp(const std::string& name) { return Living(name) ? Living(name)->Hp() : 0; }
+    static void Move(const std::string& name, Vec2 to) { Living(name)->Owner().SetPosition2D(to); }
     static RobotController& Robot() { return *Player().robot(); }
     static Vec3 CameraPosition() { return GameCamera::Inst()->Cam().Owner().LocalPosition(); }
 };
@@ -77,7 +85,7 @@ TEST_F(RobotTest, DropsInOnRealTimeAndThenLetsTheCameraGo) {
 
 TEST_F(RobotTest, WalksByTheStickAndSlowsTheWorldWithoutIt) {
     StartRobot("Rob_Shoot", Room(60, 60));
-    for (const auto [stick, pace] : {std::pair{0.1f, 0.0f}, {0.285f, 0.5f}, {0.6f, 1.0f}}) {
+    for (const auto& [stick, pace] : {std::pair{0.1f, 0.0f}, {0.285f, 0.5f}, {0.6f, 1.0f}}) {
         Aim({stick, 0});
         RunFrames(3);
         EXPECT_NEAR(Robot().speedScale(), pace, 0.01f) << stick;
@@ -94,16 +102,17 @@ TEST_F(RobotTest, WalksByTheStickAndSlowsTheWorldWithoutIt) {
 }
 
 TEST_F(RobotTest, AimsAtTheNearestEnemyInSightUntilItIsHidden) {
-    StartRobot("Rob_Shoot", Enemy("Hidden", {0, 2}) + Slab("Wall", {0, 1}) + Enemy("Far", {-5, 0}) + Enemy("Near", {4, 0}) + Enemy("Beyond", {0, -7}));
+    StartRobot("Rob_Shoot", Enemy("Hidden", {0, 2}) + Slab("Wall", {0, 1}) + Enemy("Far", {-5, 0}) +
+                                Enemy("Near", {4, 0}) + Enemy("Beyond", {0, -7}));
     Stand();
     RunFor(1.5);
     EXPECT_EQ(Robot().AttackTarget()->Name(), "Near");
     EXPECT_LT(Hp("Near"), 30);
 
-    Scene::Find("Near")->SetPosition({0, 4, 0});
+    Move("Near", {0, 4});
     RunFrames(2);
     EXPECT_EQ(Robot().AttackTarget()->Name(), "Far");
-    Scene::Find("Far")->SetPosition({-7, 0, 0});
+    Move("Far", {-7, 0});
     RunFrames(2);
     EXPECT_FALSE(Robot().AttackTarget());
     EXPECT_EQ(Hp("Hidden") + Hp("Beyond"), 60);
@@ -162,13 +171,15 @@ TEST_P(RobotGunTest, KillsAnEnemyAtTheEdgeOfItsReach) {
     StartRobot(GetParam(), Enemy("Target", {30, 0}, kHp8));
     // Standing, the light blades circle closer in.
     const float reach = GetParam() == std::string("Rob_Cycle") ? 2.0f : Robot().AttackRadius() - 0.1f;
-    Scene::Find("Target")->SetPosition({reach, 0, 0});
+    Move("Target", {reach, 0});
     if (GetParam() != std::string("Rob_Mirror")) Stand();
     EXPECT_TRUE(RunUntil([] { return Hp("Target") == 0; }, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RobotGunTest,
-                         testing::Values("Rob_Shoot", "Rob_Cycle", "Rob_Snaper", "Rob_Lazer", "Rob_S686", "Rob_Mirror", "C_Rob_M4A1", "C_Rob_98K", "C_Rob_Cycle", "C_Rob_S686", "C_Rob_PrismSnaper", "C_Rob_Lucker"),
+                         testing::Values("Rob_Shoot", "Rob_Cycle", "Rob_Snaper", "Rob_Lazer", "Rob_S686", "Rob_Mirror",
+                                         "C_Rob_M4A1", "C_Rob_98K", "C_Rob_Cycle", "C_Rob_S686", "C_Rob_PrismSnaper",
+                                         "C_Rob_Lucker"),
                          [](const auto& info) { return std::string(info.param); });
 
 // Up, right, up, right and on to a fourth mirror.
@@ -211,7 +222,10 @@ TEST_F(RobotBeamTest, TheSniperFiresAtAMirrorAndStopsAtTheFirstEnemy) {
 }
 
 TEST_F(RobotTest, ThePrismLeapsToFourEnemiesAndDisplacesTheFirstFartherOne) {
-    StartRobot("C_Rob_PrismSnaper", Enemy("Struck", {0, 3}) + Enemy("Displaced", {3, 3}) + Enemy("Farthest", {0, 7}) + Enemy("Left", {-2, 3}) + Enemy("Right", {2, 3}) + Enemy("Late", {-1, 4}) + Enemy("Walled", {1, 4.5f}) + Slab("Wall", {1, 3.8f}) + Enemy("Beyond", {-5, 3}));
+    StartRobot("C_Rob_PrismSnaper", Enemy("Struck", {0, 3}) + Enemy("Displaced", {3, 3}) + Enemy("Farthest", {0, 7}) +
+                                        Enemy("Left", {-2, 3}) + Enemy("Right", {2, 3}) + Enemy("Late", {-1, 4}) +
+                                        Enemy("Walled", {1, 4.5f}) + Slab("Wall", {1, 3.8f}) +
+                                        Enemy("Beyond", {-5, 3}));
     Stand();
     ASSERT_TRUE(RunUntil([] { return Hp("Struck") < 30; }));
     EXPECT_EQ(Hp("Struck"), 22);
@@ -232,14 +246,15 @@ TEST_F(RobotTest, AMagazineEmptiesReloadsAndIsToppedUpSoonerWhenTheTargetLeaves)
     EXPECT_NEAR(secondsUntilHp(21), 0.8, 0.06);
 
     secondsUntilHp(18);
-    Scene::Find("Target")->SetPosition({0, 20, 0});
+    Move("Target", {0, 20});
     RunFrames(1);
-    Scene::Find("Target")->SetPosition({0, 1.4f, 0});
+    Move("Target", {0, 1.4f});
     EXPECT_NEAR(secondsUntilHp(17), 0.4 + 0.05, 0.06);  // half a magazine, and the bolt's flight
 }
 
 TEST_F(RobotTest, ARowOfSpikesPassesUnderWallsAndHurtsEachEnemyOnce) {
-    StartRobot("C_Rob_Lucker", Slab("Wall", {0, 1}) + Enemy("Near", {0, 2.4f}) + Enemy("Far", {0, 6}) + Enemy("Aside", {2.5f, 4}));
+    StartRobot("C_Rob_Lucker",
+               Slab("Wall", {0, 1}) + Enemy("Near", {0, 2.4f}) + Enemy("Far", {0, 6}) + Enemy("Aside", {2.5f, 4}));
     Stand();
     ASSERT_TRUE(RunUntil([] { return Hp("Near") < 30; }));
     App::Battle().RecycleBullet(Vec3(0, 0, 0), 20);
@@ -253,11 +268,14 @@ TEST_F(RobotTest, ABladeIsUsedUpByItsHit) {
     StartRobot("Rob_Cycle", Enemy("Target", {20, 0}));
     Stand();
     RunFor(2.5);
-    const auto bladesOut = [] { return std::ranges::count_if(Robot().Owner().Find("Orbit")->Children(), [](const auto& blade) { return blade->IsActive(); }); };
+    const auto bladesOut = [] {
+        return std::ranges::count_if(Robot().Owner().Find("Orbit")->Children(),
+                                     [](const auto& blade) { return blade->IsActive(); });
+    };
     ASSERT_EQ(bladesOut(), 4);
-    Scene::Find("Target")->SetPosition({1.5f, 0, 0});
+    Move("Target", {1.5f, 0});
     ASSERT_TRUE(RunUntil([] { return Hp("Target") < 30; }));
-    Scene::Find("Target")->SetPosition({20, 0, 0});
+    Move("Target", {20, 0});
     EXPECT_EQ(Hp("Target"), 30 - 4 * (4 - bladesOut()));
     RunFor(1);
     EXPECT_EQ(bladesOut(), 4);

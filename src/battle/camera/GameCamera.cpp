@@ -65,7 +65,8 @@ void GameCamera::Describe(Fields<GameCamera>& fields) {
         .Add("_CloseupTime", &GameCamera::_CloseupTime)
         .Add("_endCurve", &GameCamera::_endCurve)
         .Add("_endTime", &GameCamera::_endTime)
-        .Add("_closeupRoot", &GameCamera::_closeupRoot).Add("structList", &GameCamera::structList)
+        .Add("_closeupRoot", &GameCamera::_closeupRoot)
+        .Add("structList", &GameCamera::structList)
         .Add("_chapters", &GameCamera::_chapters);
 }
 

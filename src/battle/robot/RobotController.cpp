@@ -65,6 +65,7 @@ void RobotController::Describe(Fields<RobotController>& fields) {
         .Add("_attackRadius", &Self::_attackRadius)
         .Add("_attackAngle", &Self::_attackAngle)
         .Add("_shieldRoot", &Self::_shieldRoot)
+        .Add("_lamp", &Self::_lamp)
         .Add("_gun", &Self::_gun)
         .Add("_viewFov", &Self::_viewFov)
         .Add("_useLookForward", &Self::_useLookForward)
@@ -155,6 +156,7 @@ void RobotController::SetInPlay(bool isInPlay) {
     } else if (_arrowTrans) {
         _arrowTrans->SetActive(false);
     }
+    _lamp->SetActive(isInPlay);
     SetGun(isInPlay);
 }
 

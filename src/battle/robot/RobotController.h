@@ -94,7 +94,8 @@ private:
     // The full angles of two cones: the gun fires at a target in the first, and the head snaps onto one in the second.
     engine::Vec2 _attackAngle{60.0f, 30.0f};
     engine::Ref<engine::Object> _shieldRoot;
-    engine::Ref<PlayerGun> _gun;  // there may be none
+    engine::Ref<engine::Object> _lamp;  // lit only in play, since a picture has room for one point light
+    engine::Ref<PlayerGun> _gun;        // there may be none
     float _viewFov = 18.0f;
     // The camera also follows a point ahead of the head.
     bool _useLookForward = false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/LazerGen.h"
 #include "battle/BattleManager.h"
+#include "battle/LazerGen.h"
 #include "battle/robot/HurtEnemy.h"
 #include "data/settings/LayerResources.h"
 #include "enemies/core/EnemyController.h"
@@ -24,13 +24,25 @@ namespace {
 constexpr Vec3 kTowardsCamera{0.0f, 0.0f, -0.5f};
 constexpr int kParticlesPerTwoUnits = 6;
 
-bool IsMirror(const Ref<Object>& object) { return LayerResources::mirror().Contains(object->Layer()); }
+bool IsMirror(const Ref<Object>& object) {
+    return LayerResources::mirror().Contains(object->Layer());
+}
 
 }  // namespace
 
 void PlayerLazerGun2::Describe(Fields<PlayerLazerGun2>& fields) {
     using Self = PlayerLazerGun2;
-    fields.Inherit<PlayerBeamGun>().Add("isSplit", &Self::isSplit).Add("splitNumber", &Self::splitNumber).Add("splitRadius", &Self::splitRadius).Add("splitDmg", &Self::splitDmg).Add("WallLayer", &Self::WallLayer).Add("_shootWidth", &Self::_shootWidth).Add("_shootTime", &Self::_shootTime).Add("_coolTime", &Self::_coolTime).Add("_attackValue", &Self::_attackValue).Add("_camereEffect", &Self::_camereEffect);
+    fields.Inherit<PlayerBeamGun>()
+        .Add("isSplit", &Self::isSplit)
+        .Add("splitNumber", &Self::splitNumber)
+        .Add("splitRadius", &Self::splitRadius)
+        .Add("splitDmg", &Self::splitDmg)
+        .Add("WallLayer", &Self::WallLayer)
+        .Add("_shootWidth", &Self::_shootWidth)
+        .Add("_shootTime", &Self::_shootTime)
+        .Add("_coolTime", &Self::_coolTime)
+        .Add("_attackValue", &Self::_attackValue)
+        .Add("_camereEffect", &Self::_camereEffect);
 }
 
 void PlayerLazerGun2::Clear() {
@@ -100,14 +112,17 @@ void PlayerLazerGun2::Strike(const std::vector<Ref<Object>>& touched) {
     _lazerGen->AttackLine(leaps);
 
     MakeParticles();
-    for (std::size_t i = 0; i < leaps.size(); ++i) ShowParticles(i, leaps[i].StartPoint + kTowardsCamera, leaps[i].OverPoint + kTowardsCamera);
+    for (std::size_t i = 0; i < leaps.size(); ++i)
+        ShowParticles(i, leaps[i].StartPoint + kTowardsCamera, leaps[i].OverPoint + kTowardsCamera);
     const std::vector<Vec3>& beam = BeamPoints();
     for (std::size_t i = 0; i + 1 < beam.size(); ++i) ShowParticles(i, beam[i], beam[i + 1]);
 }
 
 // Once there are enough, a newcomer displaces the first that is farther off, which need not be the farthest.
 std::vector<Ref<EnemyController>> PlayerLazerGun2::FindSplitTargets(const Object& struck) const {
-    const auto distanceTo = [&struck](const Ref<EnemyController>& enemy) { return Distance(struck.Position(), enemy->Owner().Position()); };
+    const auto distanceTo = [&struck](const Ref<EnemyController>& enemy) {
+        return Distance(struck.Position(), enemy->Owner().Position());
+    };
 
     std::vector<Ref<EnemyController>> kept;
     for (const Ref<EnemyController>& enemy : App::Battle().Enemys()) {
@@ -120,7 +135,8 @@ std::vector<Ref<EnemyController>> PlayerLazerGun2::FindSplitTargets(const Object
             kept.push_back(enemy);
             continue;
         }
-        const auto farther = std::ranges::find_if(kept, [&](const auto& rival) { return distanceTo(rival) > distance; });
+        const auto farther =
+            std::ranges::find_if(kept, [&](const auto& rival) { return distanceTo(rival) > distance; });
         if (farther != kept.end()) *farther = enemy;
     }
     return kept;
