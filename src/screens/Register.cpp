@@ -11,6 +11,13 @@
 #include "screens/level/GameLevelPanel.h"
 #include "screens/level/GameLevelPanel_EnemyHp.h"
 #include "screens/level/UI_Gold.h"
+#include "screens/menu/MainPanelToggle.h"
+#include "screens/menu/StartPanel_ChildPanel.h"
+#include "screens/menu/stage/MainSceneCamera.h"
+#include "screens/menu/stage/MainSceneShowRoleInfo.h"
+#include "screens/menu/strip/CommonLevelPanel.h"
+#include "screens/menu/strip/CommonLevelPanel_Point.h"
+#include "screens/menu/strip/Common_LevelScrollPad.h"
 
 void RegisterScreens(engine::Registry& registry) {
     registry.Add<AddResourcePanel>();
@@ -23,4 +30,13 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<GameLevelPanel>();
     registry.Add<GameLevelPanel_EnemyHp>();
     registry.Add<UI_Gold>();
+    registry.Add<CommonLevelPanel>();
+    registry.Add<CommonLevelPanel_CheckPoint>();
+    registry.Add<CommonLevelPanel_LevelPoint>();
+    registry.Add<CommonLevelPanel_Prefab_Btn>();
+    registry.Add<Common_LevelScrollPad>();
+    registry.Add<MainPanelToggle>();
+    registry.Add<MainSceneCamera>();
+    registry.Add<MainSceneShowRoleInfo>();
+    registry.Add<StartPanel_ChildPanel>();
 }
