@@ -23,8 +23,16 @@
 #include "level/paths/PathRunnerDirectTimer.h"
 #include "level/paths/PathRunnerEx.h"
 #include "level/paths/PathRunnerRound.h"
+#include "level/paths/StepSmoothing.h"
 #include "level/paths/TimePathRunnerEx.h"
 #include "level/rotators/AutoRotate.h"
+#include "level/rotators/Orbits.h"
+#include "level/rotators/RunnerHub.h"
+#include "level/rotators/Spins.h"
+#include "level/rotators/StepRotate.h"
+#include "level/traps/Boom.h"
+#include "level/traps/BrickBroken.h"
+#include "level/traps/DamageWithHit.h"
 #include "level/traps/DoorLeRi.h"
 #include "level/traps/DoorUpDn.h"
 #include "level/visuals/ParticleLife.h"
@@ -33,6 +41,13 @@
 #include "level/visuals/SeekparticleController.h"
 #include "level/visuals/ShadowController.h"
 #include "level/visuals/TrailBuildColldier.h"
+#include "level/traps/GroundController.h"
+#include "level/traps/PassThrough.h"
+#include "level/traps/hammer.h"
+#include "level/zones/HappniessRoom.h"
+#include "level/zones/Magnet.h"
+#include "level/zones/Modes.h"
+#include "level/zones/RobotConsole.h"
 
 void RegisterLevel(engine::Registry& registry) {
     registry.Add<ScanEffect, GlitchEffect>();
@@ -44,4 +59,9 @@ void RegisterLevel(engine::Registry& registry) {
     registry.Add<GaussianBlur, PostFog, GlitchTextTest, PlanarRealtimeReflection>();
     registry.Add<ParticleLife, ShadowBacker, ShadowController, TrailBuildColldier, SeekparticleController, RevShield>();
     registry.Add<UIBallState, PlayCamera, FullFollowAndDestroy, FollowStartPoint, RenderCamera, mirror>();
+    registry.Add<RotateProp, RotateSawSolid, StepRotate, RandomRotate, Rotate, LimitRigibody2DAngularSpeed>();
+    registry.Add<RunnerHub, RunnerBlades, StepSmoothing>();
+    registry.Add<hammer, DamageWithHit, TriggerHurt, BrickBroken, Boom>();
+    registry.Add<DirWall, WallTrigger, goingUp, GroundFall, GroundController>();
+    registry.Add<ModeTrigger, ModeController, InOutSideTest, HappniessRoom, Magnet, RobotConsole>();
 }
