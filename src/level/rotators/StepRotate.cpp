@@ -17,7 +17,8 @@ void StepRotate::Describe(Fields<StepRotate>& fields) {
 }
 
 void StepRotate::Validate() const {
-    if (stepDegree <= 0 || rotateSpeed <= 0.0f) throw std::invalid_argument("stepDegree and rotateSpeed must be above 0");
+    if (stepDegree <= 0 || rotateSpeed <= 0.0f)
+        throw std::invalid_argument("stepDegree and rotateSpeed must be above 0");
 }
 
 void StepRotate::OnPhysicsStep() {

@@ -45,7 +45,8 @@ void BrickBroken::OnCollisionEnter(const Collision& collision) {
 
 void BrickBroken::OnTriggerEnter(Collider& other) {
     const auto ball = other.GetComponent<Vexa::Player::RoleController>();
-    if (ball && ball->Info().MoveSpeed() > 0.0f) ball->Info().MoveSpeedAppendFrame -= ball->Info().MoveSpeed() * kDragShare;
+    if (ball && ball->Info().MoveSpeed() > 0.0f)
+        ball->Info().MoveSpeedAppendFrame -= ball->Info().MoveSpeed() * kDragShare;
 }
 
 void BrickBroken::OnCollisionModeSwitch(bool isTrigger) {

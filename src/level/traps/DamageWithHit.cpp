@@ -27,5 +27,6 @@ void DamageWithHit::Hurt(const Object& victim) const {
 
 void TriggerHurt::OnTriggerEnter(Collider& other) {
     const auto receiver = other.GetComponent<ICombatController>();
-    if (receiver && other.GetComponent<CircleCollider>()) receiver->Damage(kLethalDamage, Vexa::Data::DamageType::Lucker);
+    if (receiver && other.GetComponent<CircleCollider>())
+        receiver->Damage(kLethalDamage, Vexa::Data::DamageType::Lucker);
 }

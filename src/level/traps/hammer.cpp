@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kStroke = 1.5f;  // units for a curve value of 1
-constexpr float kDown = -0.9f;   // the curve's value below which the head is on the floor
+constexpr float kStroke = 1.5f;   // units for a curve value of 1
+constexpr float kDown = -0.9f;    // the curve's value below which the head is on the floor
 constexpr float kRaised = -0.5f;  // and above which the ball fits under it
 constexpr std::size_t kFewestKeys = 5;
 constexpr Vec2 kBlockSize{2.0f, 2.0f};
