@@ -8,6 +8,7 @@ uniform float _Gloss;
 uniform float _Rim;
 uniform float _EdgeGlow;  // in the shape's own hue
 uniform float _Body;      // how much of its colour the rest of the shape keeps
+uniform float _Hit;       // at 1 it flashes white
 
 vec4 Fragment() {
     vec3 normal = normalize(vNormal);
@@ -17,5 +18,5 @@ vec4 Fragment() {
     vec3 color = vColor.rgb * (Light(normal) * _Body + _Emission + vExtra.y);
     color += Highlight(normal) * _Gloss;
     color += hue * (grazing * grazing * _Rim + Bevel() * _EdgeGlow);
-    return vec4(Fogged(color), vColor.a);
+    return vec4(Fogged(mix(color, vec3(1.6), _Hit)), vColor.a);
 }

@@ -1,5 +1,11 @@
 #include "enemies/Register.h"
 
+#include "enemies/ai/AIActions.h"
+#include "enemies/ai/Decisions.h"
+#include "enemies/ai/EnemyMoveAI.h"
+#include "enemies/ai/EnemyStatsPara.h"
+#include "enemies/ai/StateControllerShieldSkill.h"
+#include "enemies/movers/EnemyMove.h"
 #include "enemies/aim/EnemyAim.h"
 #include "enemies/aim/EnemyAimLine.h"
 #include "enemies/beams/LazerGunReflectQueue.h"
@@ -28,5 +34,8 @@ void RegisterEnemies(engine::Registry& registry) {
     registry.Add<NormalGun, EnemyWeaponControl, EnemyWeaponAIControl, FastEnemyWeaponControl>();
     registry.Add<SnaperGun, SnaperGunReflect, SnaperGunReflectQueue, LazerGunReflectQueue>();
     registry.Add<EnemyBullet, EnemyShotGunBullet, baseBullet, baseBullet3D>();
-    registry.Add<EnemyRobot>();
+    registry.Add<EnemyRobot, EnemyMove>();
+registry.Add<StateController, StateControllerShieldSkill, EnemyMoveAI, State, EnemyStatsPara, EnemyStatsPara_Shield>();
+registry.Add<NoneAction, AttackAction, UpAction, DnAction, Move2PlayerAction, Dodge2PlayerAction, Return2BirthAction, SentinelAction, Sentinel2AlertAction, Alert2SentinelAction, SentinelShieldAction, ChargeAction, ChargeEndAction, ChargeCDAction, WaitTimeAction>();
+registry.Add<PlayerAliveDecision, LookCircleDecision, DistanceDecisionBirth, DistanceDecisionChase, DistanceDecisionDodge, Sentinel2AlertDecision, Alert2SentinelDecision, ChargeEndDecision, ChargeCDDecision, WaitTimeDecision>();
 }
