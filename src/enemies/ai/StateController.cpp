@@ -42,7 +42,7 @@ void StateController::OnCreate() {
     moveAIAgent = GetComponent<EnemyMoveAI>();
     rg2d = GetComponent<Rigidbody>();
     birthPos = Owner().Position();
-    App::Event().Add(EventNames::Game::RoleDie, this, [this](Data::DamageType) { playerAlive = false; });
+    App::Event().Add(EventNames::Player::RoleDie, this, [this](Data::DamageType) { playerAlive = false; });
     App::Event().Add(EventNames::Game::PlayerUprear, this, [this] { playerAlive = true; });
 }
 
