@@ -5,7 +5,6 @@
 #include "enemies/ai/EnemyMoveAI.h"
 #include "enemies/ai/EnemyStatsPara.h"
 #include "enemies/ai/StateControllerShieldSkill.h"
-#include "enemies/movers/EnemyMove.h"
 #include "enemies/aim/EnemyAim.h"
 #include "enemies/aim/EnemyAimLine.h"
 #include "enemies/beams/LazerGunReflectQueue.h"
@@ -20,6 +19,7 @@
 #include "enemies/core/EnemyController.h"
 #include "enemies/core/EnemyDeadRotate.h"
 #include "enemies/core/EnemyShowParticle.h"
+#include "enemies/movers/EnemyMove.h"
 #include "enemies/movers/EnemyRobot.h"
 #include "enemies/weapons/EnemyWeaponAIControl.h"
 #include "enemies/weapons/EnemyWeaponControl.h"
@@ -35,7 +35,12 @@ void RegisterEnemies(engine::Registry& registry) {
     registry.Add<SnaperGun, SnaperGunReflect, SnaperGunReflectQueue, LazerGunReflectQueue>();
     registry.Add<EnemyBullet, EnemyShotGunBullet, baseBullet, baseBullet3D>();
     registry.Add<EnemyRobot, EnemyMove>();
-registry.Add<StateController, StateControllerShieldSkill, EnemyMoveAI, State, EnemyStatsPara, EnemyStatsPara_Shield>();
-registry.Add<NoneAction, AttackAction, UpAction, DnAction, Move2PlayerAction, Dodge2PlayerAction, Return2BirthAction, SentinelAction, Sentinel2AlertAction, Alert2SentinelAction, SentinelShieldAction, ChargeAction, ChargeEndAction, ChargeCDAction, WaitTimeAction>();
-registry.Add<PlayerAliveDecision, LookCircleDecision, DistanceDecisionBirth, DistanceDecisionChase, DistanceDecisionDodge, Sentinel2AlertDecision, Alert2SentinelDecision, ChargeEndDecision, ChargeCDDecision, WaitTimeDecision>();
+    registry
+        .Add<StateController, StateControllerShieldSkill, EnemyMoveAI, State, EnemyStatsPara, EnemyStatsPara_Shield>();
+    registry.Add<NoneAction, AttackAction, UpAction, DnAction, Move2PlayerAction, Dodge2PlayerAction,
+                 Return2BirthAction, SentinelAction, Sentinel2AlertAction, Alert2SentinelAction, SentinelShieldAction,
+                 ChargeAction, ChargeEndAction, ChargeCDAction, WaitTimeAction>();
+    registry.Add<PlayerAliveDecision, LookCircleDecision, DistanceDecisionBirth, DistanceDecisionChase,
+                 DistanceDecisionDodge, Sentinel2AlertDecision, Alert2SentinelDecision, ChargeEndDecision,
+                 ChargeCDDecision, WaitTimeDecision>();
 }

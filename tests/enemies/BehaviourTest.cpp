@@ -17,15 +17,17 @@ constexpr double kRobotEntranceSeconds = 2.5;
 
 // Every armed kind, placed at (0, 4.5) so that it can reach a player at the origin.
 constexpr const char* kArmedKinds[] = {
-    "Turret", "FanTurret", "Gatling", "Shotgunner", "Spinner, with: {spin: 0}", "Sniper", "PrismSniper", "Laser, turn: 180",
-    "Overseer", "Walker", "Sentinel", "Peeker", "ShieldRobot"};
+    "Turret",   "FanTurret",   "Gatling",          "Shotgunner", "Spinner, with: {spin: 0}",
+    "Sniper",   "PrismSniper", "Laser, turn: 180", "Overseer",   "Walker",
+    "Sentinel", "Peeker",      "ShieldRobot"};
 
 class EveryEnemy : public EnemyTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     void Start(const std::string& player, const std::string& extra = "") {
         const auto [kind, framesPerSecond] = GetParam();
         StartLevel(fmt::format("- {{at: [0, 4.5], {} use: Enemy/{}}}\n", extra, kind) + Room(),
-                   {.rules = "{_passMode: Arrive, _playerMode: " + player + "}", .framesPerSecond = static_cast<double>(framesPerSecond)});
+                   {.rules = "{_passMode: Arrive, _playerMode: " + player + "}",
+                    .framesPerSecond = static_cast<double>(framesPerSecond)});
     }
 };
 
@@ -33,7 +35,8 @@ std::string KindAndPace(const testing::TestParamInfo<EveryEnemy::ParamType>& inf
     const std::string kind = std::get<0>(info.param);
     return kind.substr(0, kind.find(',')) + std::to_string(std::get<1>(info.param));
 }
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryEnemy, testing::Combine(testing::ValuesIn(kArmedKinds), testing::Values(30, 120)), KindAndPace);
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryEnemy, testing::Combine(testing::ValuesIn(kArmedKinds), testing::Values(30, 120)),
+                         KindAndPace);
 
 TEST_P(EveryEnemy, KillsABallThatWaitsButNotAtOnce) {
     Start("Ball");

@@ -28,12 +28,15 @@ protected:
     }
 
     static std::string Mirror(engine::Vec2 at, float degrees) {
-        return fmt::format("- {{use: Level/Mirror, at: [{}, {}], turn: {}, with: {{thickness: 0.1}}}}\n", at.x, at.y, degrees);
+        return fmt::format("- {{use: Level/Mirror, at: [{}, {}], turn: {}, with: {{thickness: 0.1}}}}\n", at.x, at.y,
+                           degrees);
     }
 };
 
 // Runs each of its tests at the game's slowest and fastest pace.
 class EnemyAtAnyPace : public EnemyTest, public testing::WithParamInterface<int> {
 protected:
-    void Start(const std::string& objects) { StartLevel(objects, {.framesPerSecond = static_cast<double>(GetParam())}); }
+    void Start(const std::string& objects) {
+        StartLevel(objects, {.framesPerSecond = static_cast<double>(GetParam())});
+    }
 };

@@ -25,7 +25,9 @@ std::vector<Ref<EnemyBullet>> Bullets() {
 
 // The visible lines below the object that are wider than an aim line.
 int BeamCount(const Object& owner) {
-    return std::ranges::count_if(owner.GetComponentsInChildren<LineRenderer>(), [](const Ref<LineRenderer>& line) { return line->IsEnabled() && line->Width() > 0.2f; });
+    return std::ranges::count_if(owner.GetComponentsInChildren<LineRenderer>(), [](const Ref<LineRenderer>& line) {
+        return line->IsEnabled() && line->Width() > 0.2f;
+    });
 }
 
 class EnemyWeapons : public EnemyAtAnyPace {
@@ -54,7 +56,9 @@ TEST_P(EnemyWeapons, AHeadTurnsAtItsSpeedAndSlowsWithBulletTime) {
 
 TEST_P(EnemyWeapons, ABurstHoldsTheHeadThenRechargesInFull) {
     Start("");
-    Spawn("{use: Enemy/Turret, at: [0, 20], with: {delay: 0.5, reload: 1, burst: 3}, set: {EnemyWeaponControl: {weapon: {chargerWorldPos: false}}}}");
+    Spawn(
+        "{use: Enemy/Turret, at: [0, 20], with: {delay: 0.5, reload: 1, burst: 3}, set: {EnemyWeaponControl: {weapon: "
+        "{chargerWorldPos: false}}}}");
     const auto fired = [](std::size_t count) { return [count] { return Bullets().size() == count; }; };
     const auto ring = [] { return Find("LoadingRing").GetComponent<MeshRenderer>()->Values().GetFloat("_CutValue"); };
 
@@ -69,9 +73,11 @@ TEST_P(EnemyWeapons, ABurstHoldsTheHeadThenRechargesInFull) {
 }
 
 TEST_P(EnemyWeapons, ABulletPassesItsUserButNoThinWall) {
-    Start("- {name: Shooter, use: Enemy/Drone, at: [0, 6]}\n"
-          "- {name: Screen, layer: Wall, EdgeCollider: {points: [[-1, 2], [1, 2]]}}\n");
-    const Ref<NormalGun> gun = Spawn("{use: Weapon/EnemyGun, at: [0, 6], turn: 180, with: {speed: 60}}")->GetComponent<NormalGun>();
+    Start(
+        "- {name: Shooter, use: Enemy/Drone, at: [0, 6]}\n"
+        "- {name: Screen, layer: Wall, EdgeCollider: {points: [[-1, 2], [1, 2]]}}\n");
+    const Ref<NormalGun> gun =
+        Spawn("{use: Weapon/EnemyGun, at: [0, 6], turn: 180, with: {speed: 60}}")->GetComponent<NormalGun>();
     gun->SetUser(Find("Shooter"));
     gun->Fire();
     const Ref<EnemyBullet> bullet = Bullets().at(0);
@@ -106,7 +112,8 @@ TEST_P(EnemyWeapons, ALaserKillsWhatItEndsOnRoundTwoMirrors) {
 TEST_P(EnemyWeapons, AReflectingSniperNeedsEnoughStretches) {
     Start(TwoMirrors() + "- {use: Enemy/Drone, at: [0, 2.5]}\n");
     const auto fire = [this](int stretches) {
-        const Ref<Object> sniper = Spawn(fmt::format("{{use: Enemy/PrismSniper, at: [-4, 0], with: {{aim: false, delay: 0, stretches: {}}}}}", stretches));
+        const Ref<Object> sniper = Spawn(fmt::format(
+            "{{use: Enemy/PrismSniper, at: [-4, 0], with: {{aim: false, delay: 0, stretches: {}}}}}", stretches));
         EXPECT_TRUE(RunUntil([sniper] { return BeamCount(*sniper) > 0; }));
         EXPECT_EQ(BeamCount(*sniper), stretches);
         sniper->DestroyNow();
@@ -135,7 +142,8 @@ TEST_F(EnemyTest, GunsSpreadTheirBulletsAboutTheMuzzle) {
     EXPECT_EQ(fire("{use: Weapon/EnemyGun}", 1), (std::vector{0}));
     EXPECT_EQ(fire("{use: Weapon/EnemyFanGun}", 1), (std::vector{-15, 0, 15}));
 
-    const std::string three = "children: [{name: A}, {name: B, turn: 10}, {name: C, turn: 20}], NormalGun: {muzzles: [A, B, C]";
+    const std::string three =
+        "children: [{name: A}, {name: B, turn: 10}, {name: C, turn: 20}], NormalGun: {muzzles: [A, B, C]";
     EXPECT_EQ(fire("{" + three + "}}", 1), (std::vector{0, 10, 20}));
     EXPECT_EQ(fire("{" + three + ", fireAtOnce: false}}", 4), (std::vector{10, 20, 0, 10}));
     const std::vector<int> random = fire("{" + three + ", randomFire: true}}", 30);
@@ -145,7 +153,9 @@ TEST_F(EnemyTest, GunsSpreadTheirBulletsAboutTheMuzzle) {
 
 TEST_F(EnemyTest, ProjectilesEndInTime) {
     StartLevel("");
-    const Ref<Object> slowing = Spawn("{use: Bullet/EnemyBullet, at: [3, 0], set: {EnemyBullet: {velocityFalloff: true, velocityOverlife: [[0, 1], [1, 0]]}}}");
+    const Ref<Object> slowing = Spawn(
+        "{use: Bullet/EnemyBullet, at: [3, 0], set: {EnemyBullet: {velocityFalloff: true, velocityOverlife: [[0, 1], "
+        "[1, 0]]}}}");
     slowing->GetComponent<EnemyBullet>()->Init({0, 4}, 1.0f, 0.0f);
     EXPECT_NEAR(TimeUntil([slowing] { return !slowing->IsActive(); }), 1.0, 0.04);
     EXPECT_NEAR(slowing->Position().y, 2.0f, 0.1f);
@@ -162,7 +172,8 @@ TEST_F(EnemyTest, ProjectilesEndInTime) {
 
 TEST_F(EnemyTest, ASnipersBeamHurtsOnlyInTheOpenWhileStrongAndUnpaused) {
     StartLevel("- {name: Cover, use: Level/Pillar, at: [0, 3]}\n");
-    const Ref<Object> gun = Spawn("{use: Weapon/EnemySnaperGun, at: [0, 6], turn: 180, set: {SnaperGun: {lazerFadeOutTime: 1}}}");
+    const Ref<Object> gun =
+        Spawn("{use: Weapon/EnemySnaperGun, at: [0, 6], turn: 180, set: {SnaperGun: {lazerFadeOutTime: 1}}}");
     const auto fire = [&] {
         gun->GetComponent<EnemyWeapon>()->Fire();
         RunFrames();
@@ -187,8 +198,12 @@ TEST_F(EnemyTest, ASnipersBeamHurtsOnlyInTheOpenWhileStrongAndUnpaused) {
 }
 
 TEST_F(EnemyTest, ThePlayersBeamKillsARowOfEnemiesAndSparesThePlayer) {
-    StartLevel("- {use: Enemy/Drone, at: [0, 2], with: {hp: 3}}\n- {use: Enemy/Drone, at: [0, 4]}\n- {use: Enemy/Drone, at: [3, 4]}\n");
-    const auto gun = App::Resource().Create("Weapon", "SkillSnaperGunReflect", Vec3(0, -3, 0))->GetComponent<SnaperGunReflectQueue>();
+    StartLevel(
+        "- {use: Enemy/Drone, at: [0, 2], with: {hp: 3}}\n- {use: Enemy/Drone, at: [0, 4]}\n- {use: Enemy/Drone, at: "
+        "[3, 4]}\n");
+    const auto gun = App::Resource()
+                         .Create("Weapon", "SkillSnaperGunReflect", Vec3(0, -3, 0))
+                         ->GetComponent<SnaperGunReflectQueue>();
     gun->SetUser(true);
     gun->Fire();
     RunFor(1.5);
@@ -205,8 +220,10 @@ TEST_F(EnemyTest, ABlankSniperNeverHurtsThePlayer) {
 }
 
 TEST_F(EnemyTest, AnOverseerChangesWeaponsAsTheOthersDieAndKeepsTheLast) {
-    std::string level = "- {name: Overseer, at: [0, 40], FastEnemyWeaponControl: {muzzles: [.], weaponList: [{weaponPfb: Weapon/EnemyGun}, "
-                        "{weaponPfb: Weapon/EnemyFanGun}, {weaponPfb: Weapon/EnemyShotgun}]}}\n";
+    std::string level =
+        "- {name: Overseer, at: [0, 40], FastEnemyWeaponControl: {muzzles: [.], weaponList: [{weaponPfb: "
+        "Weapon/EnemyGun}, "
+        "{weaponPfb: Weapon/EnemyFanGun}, {weaponPfb: Weapon/EnemyShotgun}]}}\n";
     for (int i = 0; i < 9; ++i) level += fmt::format("- {{use: Enemy/Drone, at: [{}, 5]}}\n", 2 * i);
     StartLevel(level);
 
@@ -222,9 +239,10 @@ TEST_F(EnemyTest, AnOverseerChangesWeaponsAsTheOthersDieAndKeepsTheLast) {
 }
 
 TEST_F(EnemyTest, ALaserRayPassesBouncesAndEnds) {
-    StartLevel("- {name: Near, layer: Mirror, EdgeCollider: {points: [[4, -2], [6, -2]]}}\n"
-               "- {name: Far, layer: Mirror, EdgeCollider: {points: [[4, 4], [6, 4]]}}\n"
-               "- {name: Drone, use: Enemy/Drone, at: [5, 2]}\n");
+    StartLevel(
+        "- {name: Near, layer: Mirror, EdgeCollider: {points: [[4, -2], [6, -2]]}}\n"
+        "- {name: Far, layer: Mirror, EdgeCollider: {points: [[4, 4], [6, 4]]}}\n"
+        "- {name: Drone, use: Enemy/Drone, at: [5, 2]}\n");
     const Ref<Object> gun = Spawn("LazerGen: {line: Fx/Beam}");
     LazerGen& ray = *gun->GetComponent<LazerGen>();
     const LayerMask mirror = LayerMask::Named({"Mirror"});
@@ -246,7 +264,8 @@ TEST_F(EnemyTest, ALaserRayPassesBouncesAndEnds) {
     LazerGen::Objects hit;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.touched);
-        const auto points = ray.UpdateLazer(0.5f, {5, 0, -1}, test.direction, test.bounces, 10.0f, mirror, enemy, test.block, hit);
+        const auto points =
+            ray.UpdateLazer(0.5f, {5, 0, -1}, test.direction, test.bounces, 10.0f, mirror, enemy, test.block, hit);
         ASSERT_EQ(points.size(), test.heights.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
             EXPECT_NEAR(points[i].y, test.heights[i], 0.03f);

@@ -7,7 +7,10 @@
 using namespace engine;
 
 void EnemyMoveAI::Describe(Fields<EnemyMoveAI>& fields) {
-    fields.Add("target", &EnemyMoveAI::target).Add("targetNum", &EnemyMoveAI::targetNum).Add("isStopped", &EnemyMoveAI::isStopped).Add("EnemyState", &EnemyMoveAI::EnemyState);
+    fields.Add("target", &EnemyMoveAI::target)
+        .Add("targetNum", &EnemyMoveAI::targetNum)
+        .Add("isStopped", &EnemyMoveAI::isStopped)
+        .Add("EnemyState", &EnemyMoveAI::EnemyState);
 }
 
 void EnemyMoveAI::HeadFor(int waypoint) {

@@ -12,11 +12,15 @@ void Decision::Describe(Fields<Decision>& fields) {
 }
 
 void Transition::Describe(Fields<Transition>& fields) {
-    fields.Add("decision", &Transition::decision).Add("trueState", &Transition::trueState).Add("falseState", &Transition::falseState);
+    fields.Add("decision", &Transition::decision)
+        .Add("trueState", &Transition::trueState)
+        .Add("falseState", &Transition::falseState);
 }
 
 void State::Describe(Fields<State>& fields) {
-    fields.Add("actions", &State::actions).Add("transitions", &State::transitions).Add("sceneGizmoColor", &State::sceneGizmoColor);
+    fields.Add("actions", &State::actions)
+        .Add("transitions", &State::transitions)
+        .Add("sceneGizmoColor", &State::sceneGizmoColor);
 }
 
 void State::OnLoaded() {
@@ -37,7 +41,8 @@ void State::DoActions(StateController& controller) const {
 
 void State::CheckTransitions(StateController& controller) const {
     for (const Transition& transition : transitions) {
-        controller.TransitionToState(transition.decision->Decide(controller) ? transition.trueState : transition.falseState);
+        controller.TransitionToState(transition.decision->Decide(controller) ? transition.trueState
+                                                                             : transition.falseState);
     }
 }
 

@@ -18,7 +18,13 @@ using namespace engine;
 using namespace Vexa;
 
 void StateController::Describe(Fields<StateController>& fields) {
-    fields.Add("aiActive", &StateController::aiActive).Add("currentState", &StateController::currentState).Add("remainState", &StateController::remainState).Add("EnemyStatsParameter", &StateController::EnemyStatsParameter).Add("eyes", &StateController::eyes).Add("animatorCtrl", &StateController::animatorCtrl).Add("target", &StateController::target);
+    fields.Add("aiActive", &StateController::aiActive)
+        .Add("currentState", &StateController::currentState)
+        .Add("remainState", &StateController::remainState)
+        .Add("EnemyStatsParameter", &StateController::EnemyStatsParameter)
+        .Add("eyes", &StateController::eyes)
+        .Add("animatorCtrl", &StateController::animatorCtrl)
+        .Add("target", &StateController::target);
 }
 
 const EnemyStatsPara& StateController::Stats() const {
@@ -106,5 +112,6 @@ void StateController::Idel() {
 
 void StateController::OnDrawGizmos(Gizmos& gizmos) {
     gizmos.SetColor(currentState->SceneGizmoColor());
-    for (const float range : {Stats().lookRange, Stats().chaseRange, Stats().dodgeRange}) gizmos.Circle(eyes->Position(), range);
+    for (const float range : {Stats().lookRange, Stats().chaseRange, Stats().dodgeRange})
+        gizmos.Circle(eyes->Position(), range);
 }

@@ -15,7 +15,9 @@ constexpr float kBrickBreakingRange = 1.2f;
 }  // namespace
 
 void StateControllerShieldSkill::Describe(Fields<StateControllerShieldSkill>& fields) {
-    fields.Inherit<StateController>().Add("CDScaleMultiplier", &StateControllerShieldSkill::CDScaleMultiplier).Add("aimer", &StateControllerShieldSkill::aimer);
+    fields.Inherit<StateController>()
+        .Add("CDScaleMultiplier", &StateControllerShieldSkill::CDScaleMultiplier)
+        .Add("aimer", &StateControllerShieldSkill::aimer);
 }
 
 const EnemyStatsPara_Shield& StateControllerShieldSkill::ShieldStats() const {

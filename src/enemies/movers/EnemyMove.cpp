@@ -14,7 +14,20 @@ constexpr float kAnimationHaste = 2.5f;  // the legs change direction this much 
 }  // namespace
 
 void EnemyMove::Describe(Fields<EnemyMove>& fields) {
-    fields.Inherit<EnemyRobot>().Add("moveAreaRadius", &EnemyMove::moveAreaRadius).Add("bufferZone", &EnemyMove::bufferZone).Add("speed", &EnemyMove::speed).Add("directionSwitchSpeed", &EnemyMove::directionSwitchSpeed).Add("farDistance", &EnemyMove::farDistance).Add("nearDistance", &EnemyMove::nearDistance).Add("bootTime", &EnemyMove::bootTime).Add("animator", &EnemyMove::animator).Add("debug", &EnemyMove::debug).Add("moveAreaColor", &EnemyMove::moveAreaColor).Add("bufferZoneColor", &EnemyMove::bufferZoneColor).Add("farColor", &EnemyMove::farColor).Add("nearColor", &EnemyMove::nearColor);
+    fields.Inherit<EnemyRobot>()
+        .Add("moveAreaRadius", &EnemyMove::moveAreaRadius)
+        .Add("bufferZone", &EnemyMove::bufferZone)
+        .Add("speed", &EnemyMove::speed)
+        .Add("directionSwitchSpeed", &EnemyMove::directionSwitchSpeed)
+        .Add("farDistance", &EnemyMove::farDistance)
+        .Add("nearDistance", &EnemyMove::nearDistance)
+        .Add("bootTime", &EnemyMove::bootTime)
+        .Add("animator", &EnemyMove::animator)
+        .Add("debug", &EnemyMove::debug)
+        .Add("moveAreaColor", &EnemyMove::moveAreaColor)
+        .Add("bufferZoneColor", &EnemyMove::bufferZoneColor)
+        .Add("farColor", &EnemyMove::farColor)
+        .Add("nearColor", &EnemyMove::nearColor);
 }
 
 void EnemyMove::OnStart() {
