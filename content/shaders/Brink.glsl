@@ -4,7 +4,7 @@
 uniform vec3 _BodyColor;
 
 vec4 Fragment() {
-    float slant = (vWorld.x + vWorld.y * 0.8) * 1.6;
+    float slant = (vWorld.x + vWorld.y * 0.42) * 2.0;  // parallel to no edge that levels are likely to have
     float stripe = Saturate((abs(fract(slant) - 0.5) - 0.25) / fwidth(slant) + 0.5);
     float below = vWorld.z - 0.5;
     float cliff = 0.42 * exp(-1.5 * below) * (0.75 + 0.25 * step(0.2, fract(below * 2.0)));

@@ -30,6 +30,7 @@
 #include "battle/triggers/OpenNextLevel.h"
 #include "battle/triggers/PlayerArrivedTrigger.h"
 #include "battle/triggers/ScriptedTriggers.h"
+#include "battle/ball/BallCues.h"
 #include "engine/content/Registry.h"
 
 void RegisterBattle(engine::Registry& registry) {
@@ -46,4 +47,5 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<DropGold, PropFollow, CloseInput, SB01TimeCtrl, WinTrigger>();
     registry.Add<OpenNextLevel>();
     registry.Add<PlayerLazerGun, PlayerLazerGun2, PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();
+    registry.Add<BallCues>();
 }

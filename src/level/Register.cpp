@@ -1,5 +1,6 @@
 #include "level/Register.h"
 
+#include "level/lighting/FloorPattern.h"
 #include "engine/content/Registry.h"
 #include "level/effects/GaussianBlur.h"
 #include "level/effects/GlitchEffect.h"
@@ -64,4 +65,5 @@ void RegisterLevel(engine::Registry& registry) {
     registry.Add<hammer, DamageWithHit, TriggerHurt, BrickBroken, Boom>();
     registry.Add<DirWall, WallTrigger, goingUp, GroundFall, GroundController>();
     registry.Add<ModeTrigger, ModeController, InOutSideTest, HappniessRoom, Magnet, RobotConsole>();
+    registry.Add<FloorPattern>();
 }
