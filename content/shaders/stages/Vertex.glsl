@@ -23,6 +23,8 @@ void Emit(vec3 world, vec3 normal, vec2 uv, vec4 color, vec4 extra) {
     vColor = color * _Color;
     vExtra = extra;
     vFogDepth = (dot(world, ZFogDirection) - ZFogStartDistance) / max(ZFogEndDistance - ZFogStartDistance, 1e-3);
-    vChapterHue = ZFogLightColor / max(Brightest(ZFogLightColor), 1e-3);
+    // As strong as the hue gets without outshining the player, which a pale one would.
+    float fogLuma = dot(ZFogLightColor, vec3(0.3, 0.55, 0.15));
+    vChapterHue = ZFogLightColor / max(max(Brightest(ZFogLightColor), fogLuma * 2.1), 1e-3);
     gl_Position = _ViewProjection * vec4(world, 1.0);
 }

@@ -40,8 +40,9 @@ struct ComponentKey {
     int ordinal = 1;
 };
 
+// A few classes have names that start with a small letter.
 bool NamesComponent(const std::string& key) {
-    return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+    return !key.empty() && (std::isupper(static_cast<unsigned char>(key[0])) || Engine::Current().Classes().Find(key));
 }
 
 Vec3 ReadScale(const Node& node) {
