@@ -36,8 +36,11 @@ TEST_F(LevelPiecesTest, PitsAreCutOutOfTheFloorAroundThem) {
         EXPECT_EQ(IsOverGround(point, 0.05f), isGround) << point.x << ", " << point.y;
 }
 
-TEST_F(LevelPiecesTest, TheBallBouncesOffAWallsFace) {
-    StartLevel("- {use: Level/Wall, with: {line: [[-3, 4], [3, 4], [3, 6]], thickness: 2}}");
+TEST_F(LevelPiecesTest, TheBallBouncesOffAWallsFaceAndRipplesIt) {
+    StartLevel(R"(
+- {use: Theme/Chapter1}
+- {use: Level/Wall, with: {line: [[-3, 4], [3, 4], [3, 6]], thickness: 2}}
+)");
     Steer({0, 1});
     float highest = 0.0f;
     ASSERT_TRUE(RunUntil([&] {

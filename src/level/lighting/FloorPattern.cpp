@@ -12,5 +12,5 @@ void FloorPattern::Describe(Fields<FloorPattern>& fields) {
 void FloorPattern::SwapWithGlobals() {
     ShaderValues& globals = Graphics::Globals();
     globals.SetVector("FloorAxes", std::exchange(axes, globals.GetVector("FloorAxes")));
-    globals.SetVector("FloorLines", std::exchange(lines, globals.GetVector("FloorLines")));
+    globals.SetVector("FloorLines", std::exchange(lines, Vec3(globals.GetVector("FloorLines"))));
 }

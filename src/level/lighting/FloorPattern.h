@@ -14,5 +14,5 @@ private:
     void SwapWithGlobals();
 
     engine::Vec4 axes{};
-    engine::Vec4 lines{};
+    engine::Vec3 lines{};
 };
