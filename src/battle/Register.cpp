@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/LazerGen.h"
+#include "battle/ball/BallCues.h"
 #include "battle/ball/RoleController.h"
 #include "battle/ball/TrailController.h"
 #include "battle/camera/GameCamera.h"
@@ -30,7 +31,6 @@
 #include "battle/triggers/OpenNextLevel.h"
 #include "battle/triggers/PlayerArrivedTrigger.h"
 #include "battle/triggers/ScriptedTriggers.h"
-#include "battle/ball/BallCues.h"
 #include "engine/content/Registry.h"
 
 void RegisterBattle(engine::Registry& registry) {

@@ -1,6 +1,5 @@
 #include "level/Register.h"
 
-#include "level/lighting/FloorPattern.h"
 #include "engine/content/Registry.h"
 #include "level/effects/GaussianBlur.h"
 #include "level/effects/GlitchEffect.h"
@@ -12,6 +11,7 @@
 #include "level/layout/LevelFrame.h"
 #include "level/layout/Scenery.h"
 #include "level/layout/WallLine.h"
+#include "level/lighting/FloorPattern.h"
 #include "level/lighting/LevelTemplate.h"
 #include "level/lighting/SceneLightingManager.h"
 #include "level/lighting/ScenelightingTrigger.h"

@@ -28,9 +28,9 @@ TEST_F(LevelPiecesTest, PitsAreCutOutOfTheFloorAroundThem) {
 - {use: Level/Island, at: [-2, 8], scale: 0.4}
 )");
     const std::pair<Vec2, bool> cases[] = {
-        {{-3, -3}, true}, {{4, -3}, false}, {{5.9f, -3}, false}, {{5.3f, -1.7f}, true},  // the turned pit
-        {{4, 4}, false},                                                                 // the concave corner
-        {{-2, 8}, true},  {{-2, 9.5f}, false}, {{-2, 11}, true},                         // the island in its pit
+        {{-3, -3}, true}, {{4, -3}, false},    {{5.9f, -3}, false}, {{5.3f, -1.7f}, true},  // the turned pit
+        {{4, 4}, false},                                                                    // the concave corner
+        {{-2, 8}, true},  {{-2, 9.5f}, false}, {{-2, 11}, true},                            // the island in its pit
     };
     for (const auto& [point, isGround] : cases)
         EXPECT_EQ(IsOverGround(point, 0.05f), isGround) << point.x << ", " << point.y;

@@ -52,8 +52,9 @@ LevelTemplate: {FogStartDistance: 12, FogEndDistance: 10, FogDirection: [0, 0, 5
 
 TEST_F(LookTest, TheMenusLightFadesFromWhereverItIs) {
     WriteContent("lighting/Day.yaml", "lightSettings: {lightIntensity: 1, lightDirection: [0, 350, 0], FogPower: 1}");
-    WriteContent("lighting/Night.yaml",
-                 "lightSettings: {pointLightIntensity: 1, lightDirection: [0, 30, 0], FogPower: 5, emitParticle: true}");
+    WriteContent(
+        "lighting/Night.yaml",
+        "lightSettings: {pointLightIntensity: 1, lightDirection: [0, 30, 0], FogPower: 5, emitParticle: true}");
     const Ref<Object> stage = Spawn(R"(
 SceneLightingManager: {directionalLight: Sun, pointLight: Lamp, darkParticleSystem: ., sceneLightSettingProfile: Day}
 ScenelightingTrigger: {lightSettingProfile: Day, lightSettingProfileDark: Night}
@@ -141,9 +142,9 @@ children: [{name: A, Text: {}}, {name: B, Text: {}}])");
 
 TEST_F(LookTest, AShadowIsChosenByItsCastersTurnAndEndsWithIt) {
     for (const auto& [turn, quarter] : {std::pair{0.0f, 0}, {89.5f, 1}, {180.0f, 2}, {359.5f, 0}}) {
-        const Ref<Object> caster = Spawn(fmt::format(
-            "{{name: Crate, turn: {}, ShadowController: {{}}, ShadowBacker: {{ShadowMeshes: {}}}}}", turn,
-            "[{quad: 2}, {quad: 4}, {quad: 6}, {quad: 8}]"));
+        const Ref<Object> caster =
+            Spawn(fmt::format("{{name: Crate, turn: {}, ShadowController: {{}}, ShadowBacker: {{ShadowMeshes: {}}}}}",
+                              turn, "[{quad: 2}, {quad: 4}, {quad: 6}, {quad: 8}]"));
         const Ref<Object> shadow = Scene::Find("ShadowRoot/Crate_Shadow");
         EXPECT_EQ(shadow->GetComponent<MeshRenderer>()->GetMesh().HalfSize().x, quarter + 1) << turn;
         caster->SetPosition({1, 2, 0});
