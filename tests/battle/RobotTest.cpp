@@ -169,9 +169,7 @@ class RobotGunTest : public RobotTest, public testing::WithParamInterface<const 
 
 TEST_P(RobotGunTest, KillsAnEnemyAtTheEdgeOfItsReach) {
     StartRobot(GetParam(), Enemy("Target", {30, 0}, kHp8));
-    // Standing, the light blades circle closer in.
-    const float reach = GetParam() == std::string("Rob_Cycle") ? 2.0f : Robot().AttackRadius() - 0.1f;
-    Move("Target", {reach, 0});
+    Move("Target", {Robot().AttackRadius() - 0.1f, 0});
     if (GetParam() != std::string("Rob_Mirror")) Stand();
     EXPECT_TRUE(RunUntil([] { return Hp("Target") == 0; }, 8));
 }
