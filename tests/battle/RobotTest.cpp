@@ -4,6 +4,7 @@
 #include "battle/robot/RobotController.h"
 #include "battle/robot/guns/PlayerBeamGun.h"
 #include "enemies/core/EnemyController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "framework/settings/SetManager.h"
@@ -151,6 +152,15 @@ TEST_F(RobotTest, DiesOnceAndEvenInTheAirComesBackOnTheGround) {
     EXPECT_TRUE(RunUntil([] { return Hp("Target") == 0; }, 3));
 }
 
+TEST_F(RobotTest, ARestartInTheMiddleOfTheDropInBringsANewOne) {
+    StartDropIn("C_Rob_98K", Room());
+    const Ref<RobotController> first = Player().robot();
+    App::Battle().RestartLevel();
+    ASSERT_TRUE(RunUntil([first] { return !first && App::Battle().IsLevelPlaying() && Player().enableInput(); }));
+    Aim({1, 0});
+    EXPECT_TRUE(Robot().isMoving());
+}
+
 TEST_F(RobotTest, APickUpSwapsItInForTheBall) {
     StartLevel("- {use: Level/RobotPickup, at: [0, 3]}\n" + Enemy("Target", {4, 3}, kHp3));
     RunFor(2);
@@ -260,6 +270,28 @@ TEST_F(RobotTest, ARowOfSpikesPassesUnderWallsAndHurtsEachEnemyOnce) {
     EXPECT_EQ(Hp("Near"), 22);
     EXPECT_EQ(Hp("Far"), 22);
     EXPECT_EQ(Hp("Aside"), 30);
+}
+
+TEST_F(RobotTest, TheMirrorGuardsTheBackAndSpinsOnlyInSlowMotion) {
+    StartRobot("Rob_Mirror", Room());
+    const Object& head = *Robot().Owner().Find("Upper/Head");
+    const auto turnInHalfASecond = [&] {
+        RunFrames(3);
+        const Vec2 before = ToVec2(head.Up());
+        RunFor(0.5);
+        return SignedAngle(before, ToVec2(head.Up()));
+    };
+    EXPECT_NEAR(turnInHalfASecond(), 75, 3);
+    App::Time().SetPause(true);
+    EXPECT_NEAR(turnInHalfASecond(), 0, 0.1);
+    App::Time().SetPause(false);
+    Stand();
+    EXPECT_NEAR(turnInHalfASecond(), 0, 0.1);
+
+    const Vec2 ahead = ToVec2(head.Up());
+    const LayerMask targets = LayerMask::Named({"Mirror", "Player"});
+    EXPECT_EQ(Physics::Raycast(-3.0f * ahead, ahead, 3, targets).value().object->Layer(), Layers::Index("Mirror"));
+    EXPECT_EQ(Physics::Raycast(3.0f * ahead, -ahead, 3, targets).value().object->Layer(), Layers::Index("Player"));
 }
 
 TEST_F(RobotTest, ABladeIsUsedUpByItsHit) {

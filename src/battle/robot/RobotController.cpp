@@ -105,6 +105,7 @@ void RobotController::Pick() {
     PlayerSystem& player = *App::Battle().playerSystem();
     if (player.current()) player.current()->Hide();
     player.ChangeController(this);
+    App::Resource().Create("Particle", "TarminRevParticle", Owner().Position());
 }
 
 void RobotController::Enter() {
