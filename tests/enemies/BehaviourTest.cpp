@@ -132,7 +132,10 @@ TEST_P(EnemyBehaviour, ASentinelFightsFromADistanceAndGoesHome) {
     EXPECT_TRUE(Reaches("Guard"));
     EXPECT_NEAR(EnemyPosition().y, 12.0f, 0.15f);
     EXPECT_FALSE(isFiring());
+
     EXPECT_FALSE(The<StateController>().IsPlayerAlive());
+    App::Event().Call(Vexa::Data::EventNames::Game::PlayerUprear);
+    EXPECT_TRUE(The<StateController>().IsPlayerAlive());
 }
 
 TEST_P(EnemyBehaviour, APeekerComesOutAndDucksFromANearPlayer) {
@@ -165,6 +168,17 @@ TEST_P(EnemyBehaviour, AShieldKillsTheBallThatRamsIt) {
     Steer({0, 1});
     EXPECT_TRUE(RunUntil(IsPlayerDead, 1.5));
     EXPECT_EQ(App::Battle().EnemyCount(), 1);
+}
+
+TEST_P(EnemyBehaviour, AChargeBeginsByBurstingTheBricksNearby) {
+    StartUnhurt("- {use: Enemy/ShieldRobot, at: [0, 8]}\n"
+                "- {name: Near, use: Enemy/Drone, layer: BrickWall, at: [0, 9.4]}\n"
+                "- {name: Far, use: Enemy/Drone, layer: BrickWall, at: [0, 11]}\n");
+    ASSERT_TRUE(Reaches("Warn"));
+    EXPECT_TRUE(Scene::Find("Near"));
+    RunFor(2.0);
+    EXPECT_FALSE(Scene::Find("Near"));
+    EXPECT_TRUE(Scene::Find("Far"));
 }
 
 TEST_F(EnemyTest, TheLastTransitionThatLeadsSomewhereWins) {

@@ -55,6 +55,8 @@ void FireControl::ArmAutomatic() {
         if (const auto sniper = weapon.As<SnaperGunReflectQueue>()) sniper->SetReflectTime(currentWeapon.reflectTime);
     }
     chargeTimer = currentWeapon.chargerWorldPos ? Repeat(Length(Owner().Position()), currentWeapon.chargeTime) : 0.0f;
+    // One that starts all but charged shows it through the silence, or its first shot would come unannounced.
+    if (!isLazer) _ring.Show(chargeTimer, currentWeapon.chargeTime);
 }
 
 void FireControl::RunAutomatic() {
