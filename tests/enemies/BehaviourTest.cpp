@@ -171,9 +171,10 @@ TEST_P(EnemyBehaviour, AShieldKillsTheBallThatRamsIt) {
 }
 
 TEST_P(EnemyBehaviour, AChargeBeginsByBurstingTheBricksNearby) {
-    StartUnhurt("- {use: Enemy/ShieldRobot, at: [0, 8]}\n"
-                "- {name: Near, use: Enemy/Drone, layer: BrickWall, at: [0, 9.4]}\n"
-                "- {name: Far, use: Enemy/Drone, layer: BrickWall, at: [0, 11]}\n");
+    StartUnhurt(
+        "- {use: Enemy/ShieldRobot, at: [0, 8]}\n"
+        "- {name: Near, use: Enemy/Drone, layer: BrickWall, at: [0, 9.4]}\n"
+        "- {name: Far, use: Enemy/Drone, layer: BrickWall, at: [0, 11]}\n");
     ASSERT_TRUE(Reaches("Warn"));
     EXPECT_TRUE(Scene::Find("Near"));
     RunFor(2.0);
