@@ -118,7 +118,7 @@ TEST_F(LevelPiecesTest, ACoinWithNoPlayerIsCollectedAtOnce) {
 }
 
 TEST_F(LevelPiecesTest, AZoneTakesTheSteeringAwayFromTheBallAlone) {
-    StartLevel("- {at: [0, 4], layer: Pickup, BoxCollider: {size: [20, 4], isTrigger: true}, CloseInput: {}}");
+    StartLevel("- {use: Level/NoSteerZone, at: [0, 4], scale: [5, 1.3]}");
     Spawn("{at: [5, 4], tag: Player, layer: Player, Rigidbody: {}, CircleCollider: {}}");
     RunFrames(3);
     EXPECT_TRUE(Player().enableInput());
@@ -133,7 +133,7 @@ TEST_F(LevelPiecesTest, AZoneTakesTheSteeringAwayFromTheBallAlone) {
 TEST_F(LevelPiecesTest, ATriggerPlaysItsTimelineOnce) {
     StartLevel(R"(
 - {name: Gate, at: [5, 0], Timeline: {clip: {tracks: {. at.y: [[0, 0], [0.5, 3]]}}}}
-- {name: Wire, at: [0, 2], layer: Pickup, BoxCollider: {isTrigger: true}, SB01TimeCtrl: {playableDirector: Gate}}
+- {name: Wire, use: Level/Tripwire, at: [0, 2], with: {plays: Gate}}
 )");
     Steer({0, 1});
     RunFor(1.0);

@@ -92,6 +92,10 @@ void Floor::Describe(Fields<Floor>& fields) {
     fields.Add("outline", &Floor::outline);
 }
 
+bool Floor::Surrounds(Vec2 point) const {
+    return Contains(outline, ToVec2(Owner().ToLocal(ToVec3(point))));
+}
+
 void Floor::Validate() const {
     engine::outline::Cleaned(outline, true);
 }

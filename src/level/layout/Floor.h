@@ -22,6 +22,8 @@ public:
     static void Describe(engine::Fields<Floor>& fields);
 
     const std::vector<engine::Vec2>& Outline() const { return outline; }
+    // Whether a point of the world is within the outline, in a pit or not.
+    bool Surrounds(engine::Vec2 point) const;
 
 private:
     void Validate() const override;

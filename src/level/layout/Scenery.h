@@ -3,8 +3,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/mesh/Mesh.h"
 
+class Floor;
+
 // The skyline in the fog below a level: copies of one mesh, scattered over an endless grid. Each cell always looks the
-// same, and only those around the camera are drawn.
+// same, and only those in view are drawn. Nothing stands under a floor, where it would cost time unseen.
 class Scenery : public engine::Renderer {
 public:
     static void Describe(engine::Fields<Scenery>& fields);
@@ -12,6 +14,8 @@ public:
     void Draw(engine::DrawList& list) override;
 
 private:
+    void OnCreate() override;
+
     void DrawCell(engine::DrawList& list, engine::Vec2i cell) const;
 
     engine::Mesh mesh;
@@ -23,4 +27,6 @@ private:
     engine::Vec2 spin{};       // degrees a second
     float turnStep = 90.0f;    // copies are turned by multiples of this
     int seed = 0;
+
+    std::vector<engine::Ref<Floor>> _floors;
 };
