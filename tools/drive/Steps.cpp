@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/Screen.h"
 #include "drive/Words.h"
+#include "drive/pilot/Battles.h"
 #include "engine/content/Content.h"
 #include "engine/core/Enum.h"
 #include "engine/render/Graphics.h"
@@ -66,6 +67,18 @@ void Shot(Driver&, Words& words) {
     Graphics::SaveScreenshot(words.TakeRest());
 }
 
+void Start(Driver& driver, Words& words) {
+    const int chapter = static_cast<int>(words.TakeNumber());
+    const int bigLevel = static_cast<int>(words.TakeNumber());
+    StartBigLevel(driver, chapter, bigLevel, words.IsEmpty() ? std::nullopt : std::optional<int>(words.TakeNumber()));
+}
+
+void Win(Driver& driver, Words&) {
+    const Victory victory = WinLevel(driver);
+    fmt::print("{} won in {:.1f} s\n", victory.scene, victory.seconds);
+    for (const std::string& death : victory.deaths) fmt::print("  killed by {}\n", death);
+}
+
 constexpr Step kSteps[] = {
     {"wait", "SECONDS", "lets real time pass", Wait},
     {"until", "panel|scene|event NAME [SECONDS]", "waits for it, 30 s at most", Until},
@@ -76,6 +89,8 @@ constexpr Step kSteps[] = {
     {"key", "NAME", "presses a key: Escape, or with --dev A, Digit1, F3 and so on", TypeKey},
     {"widgets", "", "prints the visible widgets", PrintWidgets},
     {"shot", "FILE", "writes a PNG", Shot},
+    {"start", "CHAPTER BIGLEVEL [BALL]", "starts a big level, locked or not", Start},
+    {"win", "", "plays the level until it is won", Win},
 };
 
 }  // namespace

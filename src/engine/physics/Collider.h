@@ -105,8 +105,10 @@ public:
 
     const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(std::vector<Vec2> localPoints);
+    bool IsClosed() const { return isClosed; }
     void SetClosed(bool closed);
     // Half the thickness of the lines.
+    float Radius() const { return radius; }
     void SetRadius(float localRadius);
 
 private:

@@ -1,0 +1,196 @@
+#include "drive/pilot/Pilot.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/BattleManager.h"
+#include "battle/ball/RoleController.h"
+#include "battle/player/PlayerSystem.h"
+#include "battle/robot/RobotController.h"
+#include "drive/Driver.h"
+#include "drive/pilot/Shot.h"
+#include "enemies/core/EnemyController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/App.h"
+#include "framework/time/TimeManager.h"
+#include "framework/ui/UIManager.h"
+
+using namespace engine;
+using Vexa::App;
+
+namespace drive {
+namespace {
+
+constexpr float kGlanceSeconds = 0.05f;  // of game time between two looks
+constexpr int kMostCoastFrames = 12;     // for when game time all but stands still
+constexpr float kPatienceSeconds = 6.0f;
+constexpr float kBankShotRange = 3.5f;
+
+// Its styles, taken in turn: the gap that it keeps from danger, and the share of a gun's range at which it fights.
+constexpr std::array kMargins{0.6f, 1.0f, 0.35f, 1.4f};
+constexpr std::array kRangeShares{0.85f, 0.55f, 0.3f};
+
+PlayerSystem& Player() {
+    return *App::Battle().playerSystem();
+}
+
+float Since(double moment) {
+    return static_cast<float>(Time::Now() - moment);
+}
+
+// The world waits for a swipe after a revive and under a tutorial's hint.
+bool IsSwipeAwaited() {
+    return App::Time().IsPause() || App::UI().HasTechPanel();
+}
+
+}  // namespace
+
+void Pilot::Fly() {
+    Observe();
+    NoteProgress();
+    if (Player().isRobot()) return Walk();
+    if (const Thing* launcher = Holder()) return Fire(*launcher);
+    _heldSince.reset();
+    if (!Player().enableInput() || !Player().role()->Owner().IsActive() || KeepsFlying()) {
+        _stick.LetGo();
+        return Coast(kGlanceSeconds / 2.0f);
+    }
+    Roll();
+}
+
+void Pilot::Observe() {
+    const Object& player = Player().current()->gameObject();
+    const Ref<RobotController> robot = Player().robot();
+    _body = {
+        .position = player.Position2D(),
+        .heading = Normalized(player.GetComponent<Rigidbody>()->Velocity()),
+        .speed = robot ? robot->MoveSpeed() : Player().Info().MoveSpeed(),
+        .radius = Shape::Of(*player.GetComponent<CircleCollider>()).radius,
+        .canStand = static_cast<bool>(robot),
+        .ramsEnemies = !robot && !Player().Info().IsRebound(),
+    };
+    _survey.Look();
+    _navigator.Update(_survey, _body, AttackRange());
+}
+
+void Pilot::NoteProgress() {
+    int health = 0;
+    for (const Ref<EnemyController>& enemy : App::Battle().Enemys()) health += enemy ? enemy->Hp() : 0;
+    const float distance = _navigator.Map().DistanceAt(_body.position);
+    if (std::exchange(_enemyHealth, health) != health || distance < _nearest - 1.0f) {
+        _nearest = distance;
+        _progressAt = _styleChangedAt = Time::Now();
+    } else if (Since(_styleChangedAt) > kPatienceSeconds) {
+        _styleChangedAt = Time::Now();
+        if (++_setbacks % 2 == 0) _navigator.Wander();
+    }
+}
+
+void Pilot::LearnFromDeath() {
+    ++_setbacks;
+    _navigator.Shun(_body.position);
+}
+
+float Pilot::SecondsStuck() const {
+    return Since(_progressAt);
+}
+
+float Pilot::AttackRange() const {
+    if (const Ref<RobotController> robot = Player().robot())
+        return robot->AttackRadius() * kRangeShares[_setbacks % kRangeShares.size()];
+    return _body.ramsEnemies ? 0.0f : kBankShotRange;
+}
+
+float Pilot::Margin() const {
+    return kMargins[_setbacks % kMargins.size()];
+}
+
+void Pilot::Walk() {
+    Vec2 heading = LookAhead(_survey, _navigator.Map(), _body, Margin()).BestHeading();
+    if (heading == Vec2(0.0f) && IsSwipeAwaited()) heading = {0.0f, 1.0f};
+    // This robot's beam sweeps round only while the stick is let go.
+    const bool sweeps = App::Battle().playerMode() == LevelPlayerMode::Rob_Mirror && heading == Vec2(0.0f);
+    _stick.Hold(heading);
+    if (sweeps || App::UI().HasTechPanel()) _stick.LetGo();
+    Coast(kGlanceSeconds);
+}
+
+void Pilot::Roll() {
+    if (IsSwipeAwaited() || ChooseHeading() != _body.heading) {
+        // The ball rolls on until time has slowed, so the aim is taken only then.
+        _stick.Hold({});
+        if (!App::Battle().IsLevelPlaying()) return;
+        Observe();
+        const Vec2 heading = ChooseHeading();
+        _stick.Hold(heading == _body.heading && !IsSwipeAwaited() ? Vec2(0.0f) : heading);
+        _stick.LetGo();
+    }
+    Coast(kGlanceSeconds / 2.0f);
+}
+
+Vec2 Pilot::ChooseHeading() const {
+    const LookAhead lookAhead(_survey, _navigator.Map(), _body, Margin());
+    if (!_body.ramsEnemies) {
+        if (const auto shot = FindBankShot(_survey, lookAhead, _body, Player().role()->MayStrike())) return *shot;
+    }
+    return lookAhead.BestHeading();
+}
+
+// Steering ends a flight, which over a pit is the end of the ball.
+bool Pilot::KeepsFlying() const {
+    const Vexa::Player::RoleController& ball = *Player().role();
+    if (!ball.IsCannon() || IsSwipeAwaited()) return false;
+    const Chart& chart = _navigator.Map();
+    if (!chart.At(_body.position).hasFloor) return true;
+    const Launch rest{_body.heading, Length(ball.Velocity()), ball.CannonTime() - ball.CannonTimer()};
+    const Landing landing = FindLanding(_survey, chart, _body.position, _body.radius, rest);
+    return landing.seconds > kGlanceSeconds && landing.distance < chart.DistanceAt(_body.position) + 1.0f;
+}
+
+// The launcher that has the ball and waits for the player to fire it.
+const Thing* Pilot::Holder() const {
+    if (Player().enableInput() || Player().role()->isMoving()) return nullptr;
+    for (const Thing* launcher : _survey.All(Kind::Launcher)) {
+        if (launcher->shape.DistanceTo(_body.position) < 3.0f * _body.radius) return launcher;
+    }
+    return nullptr;
+}
+
+void Pilot::Fire(const Thing& launcher) {
+    if (!_heldSince) _heldSince = Time::Now();
+    const auto landingOf = [&](std::optional<Vec2> direction) {
+        const Launch launch{direction, launcher.launch.speed, launcher.launch.seconds};
+        return FindLanding(_survey, _navigator.Map(), launcher.Center(), _body.radius, launch);
+    };
+    const Landing best = landingOf(std::nullopt);
+    // A barrel that turns by itself is fired when it points nearly the best way; the longer it takes, the less nearly.
+    const bool isWorthWaiting = launcher.launch.direction && launcher.HasMoved();
+    if (isWorthWaiting && landingOf(launcher.launch.direction).distance > best.distance + 1.0f + Since(*_heldSince))
+        return _driver.RunFrame();
+    _stick.Hold(best.heading == Vec2(0.0f) ? Vec2(0.0f, 1.0f) : best.heading);
+    _stick.LetGo();
+}
+
+void Pilot::Coast(float seconds) {
+    const double start = Time::Now();
+    for (int frame = 0; frame < kMostCoastFrames && Since(start) < seconds; ++frame) _driver.RunFrame();
+}
+
+std::string Pilot::Situation() const {
+    return fmt::format("at ({:.1f}, {:.1f}), {}", _body.position.x, _body.position.y, _navigator.Intent());
+}
+
+std::string Pilot::NearestHazard() const {
+    std::string name = _navigator.Map().At(_body.position).hasFloor ? "something unseen" : "a fall";
+    float nearest = 2.0f;
+    for (const Thing* thing : _survey.All()) {
+        const bool hurts = thing->kind == Kind::Hazard || thing->kind == Kind::Enemy;
+        if (!hurts || !thing->object || thing->shape.DistanceTo(_body.position) >= nearest) continue;
+        nearest = thing->shape.DistanceTo(_body.position);
+        name = thing->object->Path();
+    }
+    return fmt::format("{} at ({:.1f}, {:.1f})", name, _body.position.x, _body.position.y);
+}
+
+}  // namespace drive

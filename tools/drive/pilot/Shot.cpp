@@ -1,0 +1,121 @@
+#include "drive/pilot/Shot.h"
+
+#include <algorithm>
+
+#include "data/settings/LayerResources.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr float kStride = 0.3f;
+constexpr int kMostBounces = 4;
+constexpr float kLongestBankShot = 16.0f;
+constexpr float kAimStep = 3.0f;   // degrees
+constexpr float kAimError = 1.0f;  // a shot must also succeed this many degrees to either side
+constexpr float kFlightToll = 0.2f;
+
+struct Waypoint {
+    Vec2 point;
+    float length;  // of the way so far
+    bool hasBounced;
+};
+
+// Points along the way of a ball that bounces off `walls`.
+std::vector<Waypoint> Trace(Vec2 from, Vec2 heading, float radius, float length, LayerMask walls) {
+    constexpr float kSkin = 0.02f;  // keeps a cast from starting inside the wall that it has just left
+    std::vector<Waypoint> way;
+    float gone = 0.0f;
+    for (int bounces = 0; bounces <= kMostBounces && gone < length; ++bounces) {
+        const auto hit = Physics::CircleCast(from, radius - kSkin, heading, length - gone, walls, Triggers::Ignore);
+        const float stretch = hit ? hit->distance : length - gone;
+        for (float along = kStride; along < stretch; along += kStride)
+            way.push_back({from + heading * along, gone + along, bounces > 0});
+        if (!hit) break;
+        gone += stretch;
+        from += heading * stretch + hit->normal * kSkin;
+        heading = glm::reflect(heading, hit->normal);
+    }
+    return way;
+}
+
+// The length of the shot, if it kills and survives.
+std::optional<float> TryBankShot(const std::vector<const Thing*>& enemies, const LookAhead& lookAhead, const Body& body,
+                                 Vec2 heading, bool hasBounced) {
+    constexpr float kSureHit = 0.15f;
+    constexpr float kSureMiss = 0.25f;
+    for (const Waypoint& step : Trace(body.position, heading, body.radius, kLongestBankShot, LayerResources::wall())) {
+        const float ahead = step.length / body.speed;
+        if (!lookAhead.HasFloor(step.point, ahead) || lookAhead.IsDeadly(step.point, ahead)) return {};
+        for (const Thing* enemy : enemies) {
+            const float gap = enemy->DistanceAt(step.point, ahead) - body.radius;
+            const bool mayStrike = hasBounced || step.hasBounced;
+            if (mayStrike && gap < -kSureHit) return step.length;
+            if (!mayStrike && gap < kSureMiss) return {};
+        }
+    }
+    return {};
+}
+
+Landing TryFlight(const std::vector<const Thing*>& launchers, const Chart& chart, Vec2 from, float radius, Vec2 heading,
+                  const Launch& launch) {
+    const LayerMask walls = LayerResources::wall() & ~LayerResources::brickWall();
+    Landing best{heading};
+    for (const Waypoint& step : Trace(from, heading, radius, launch.speed * launch.seconds, walls)) {
+        const auto catches = [&](const Thing* launcher) {
+            return launcher->shape.DistanceTo(from) > radius + kStride &&
+                   launcher->shape.DistanceTo(step.point) < radius;
+        };
+        const bool isCaught = std::ranges::any_of(launchers, catches);
+        const Chart::Cell& cell = chart.At(step.point);
+        // There must be floor enough to turn on.
+        const bool canLand = cell.hasFloor && chart.At(step.point + heading * radius).hasFloor;
+        const float distance = chart.DistanceAt(step.point) + step.length * kFlightToll;
+        if ((canLand || isCaught || cell.distance == 0.0f) && distance < best.distance)
+            best = {heading, step.length / launch.speed, distance};
+        if (isCaught) break;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<Vec2> FindBankShot(const Survey& survey, const LookAhead& lookAhead, const Body& body, bool hasBounced) {
+    const std::vector<const Thing*> enemies = survey.All(Kind::Enemy);
+    if (enemies.empty()) return {};
+    if (body.heading != Vec2(0.0f) && TryBankShot(enemies, lookAhead, body, body.heading, hasBounced))
+        return body.heading;
+
+    std::optional<Vec2> best;
+    float shortest = kLongestBankShot;
+    for (float degrees = 0.0f; degrees < 360.0f; degrees += kAimStep) {
+        const auto attempt = [&](float error) {
+            return TryBankShot(enemies, lookAhead, body, Rotated({0.0f, 1.0f}, degrees + error), false);
+        };
+        const std::optional<float> length = attempt(0.0f);
+        if (!length || *length >= shortest || !attempt(-kAimError) || !attempt(kAimError)) continue;
+        shortest = *length;
+        best = Rotated({0.0f, 1.0f}, degrees);
+    }
+    return best;
+}
+
+Landing FindLanding(const Survey& survey, const Chart& chart, Vec2 from, float radius, const Launch& launch) {
+    const std::vector<const Thing*> launchers = survey.All(Kind::Launcher);
+    const auto attempt = [&](Vec2 heading) { return TryFlight(launchers, chart, from, radius, heading, launch); };
+    if (launch.direction) return attempt(*launch.direction);
+
+    Landing best;
+    for (float degrees = 0.0f; degrees < 360.0f; degrees += kAimStep) {
+        Landing landing = attempt(Rotated({0.0f, 1.0f}, degrees));
+        if (landing.distance >= best.distance) continue;
+        for (const float error : {-kAimError, kAimError})
+            landing.distance = std::max(landing.distance, attempt(Rotated(landing.heading, error)).distance);
+        if (landing.distance < best.distance) best = landing;
+    }
+    return best;
+}
+
+}  // namespace drive
