@@ -5,7 +5,7 @@ uniform float _Strength;
 
 vec4 Fragment() {
     float lag = 0.5 + (vExtra.y - 0.5) * -_Strength;
-    float formed = clamp(_TransValue * 5.0 - lag, 0.0, 1.0);
+    float formed = clamp(_TransValue * 3.0 - lag * 0.6, 0.0, 1.0);
     float band = abs(fract(vExtra.y * 22.0) * 2.0 - 1.0);
     vec4 color = texture(_MainTex, vUv) * vColor;
     color.rgb = mix(vec3(0.18, 0.85, 0.96), color.rgb, formed * formed);

@@ -1,6 +1,11 @@
 #include "screens/Register.h"
 
 #include "engine/content/Registry.h"
+#include "screens/level/equipment/EquipmentPanel_Store_GoodsPrefab.h"
+#include "screens/level/equipment/EquipmentPanel_Store.h"
+#include "screens/level/equipment/EquipmentPanel.h"
+#include "screens/level/HealthBarController.h"
+#include "screens/level/GamePausePanel.h"
 #include "screens/common/AddResourcePanel.h"
 #include "screens/common/CommonResourcePrefab.h"
 #include "screens/common/CommonResource_AddPrefab.h"
@@ -39,4 +44,9 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<MainSceneCamera>();
     registry.Add<MainSceneShowRoleInfo>();
     registry.Add<StartPanel_ChildPanel>();
+    registry.Add<GamePausePanel>();
+    registry.Add<HealthBarController>();
+    registry.Add<EquipmentPanel>();
+    registry.Add<EquipmentPanel_Store>();
+    registry.Add<EquipmentPanel_Store_GoodsPrefab>();
 }

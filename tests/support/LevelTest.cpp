@@ -29,6 +29,7 @@ void LevelTest::StartLevel(const std::string& objects, const Options& options) {
 
     const bool isActivity = App::Data().LoadChapter(options.chapter, true) != nullptr;
     const auto begin = [](BattleResult, const Action<>& start) { start(); };
+    App::Archive().SetLastSelectRole(options.ball);
     App::Scene().LoadGame(begin, options.chapter, 1, options.ball, App::Archive().LastSelectTrail(), false, isActivity);
     if (!RunUntil([] { return App::Battle().IsLevelPlaying() && !App::UI().HasTransitionPanel(); }))
         throw std::runtime_error("The level has not started");

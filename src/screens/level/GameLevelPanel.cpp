@@ -28,6 +28,8 @@ void GameLevelPanel::OnStart() {
     App::Event().Add(EventNames::Player::Life, this, &GameLevelPanel::updatelife);
     if (App::Battle().playerMode() != LevelPlayerMode::Ball) {
         App::Event().Add(EventNames::Game::EnemyDmg, this, &GameLevelPanel::HpUpdate);
+    } else if (App::Battle().FirstPlayLevel() && !IsFirstBigLevel()) {
+        App::UI().ShowPanel("EquipmentPanel");
     }
 }
 
