@@ -2,6 +2,7 @@
 #include "data/DataManager.h"
 #include "data/archive/ArchiveManager.h"
 #include "data/language/LocalizationManger.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -348,11 +349,13 @@ TEST_F(LevelScreens, EveryTextFitsInEveryLanguage) {
     const auto expectFit = [this] {
         for (int language = 1; language <= 10; ++language) {
             LocalizationManger::Init().SetLang(language);
+            ASSERT_EQ(static_cast<int>(LocalizationManger::Init().CurrentLanguage()), language);
             RunFrames();
             for (const WidgetInfo& widget : Ui::Widgets()) EXPECT_FALSE(widget.overflows) << widget.text;
         }
     };
     OpenEquipment(123456);
+    Preferences::SetInt(LocalizationManger::kHasChosenKey, 1);
     Tap("Entry[3]");
     expectFit();
     Steer({1, 0});

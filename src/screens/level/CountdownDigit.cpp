@@ -25,6 +25,8 @@ Routine CountdownDigit::Dissolve(float from, float to) {
     ShaderValues& values = _label->Values();
     values.SetFloat("_Strength", to - from);
     values.SetFloat("_TransValue", from);
-    tween::Between(*_label, from, to, _seconds, [&values](float value) { values.SetFloat("_TransValue", value); }).SetEase(Ease::Linear);
+    tween::Between(*_label, from, to, _seconds, [&values](float value) {
+        values.SetFloat("_TransValue", value);
+    }).SetEase(Ease::Linear);
     co_await RealSeconds(_seconds);
 }

@@ -10,6 +10,7 @@
 #include "framework/time/TimeManager.h"
 #include "framework/ui/UIManager.h"
 #include "screens/level/LevelFacts.h"
+#include "screens/menu/strip/CommonLevelPanel.h"
 
 using namespace engine;
 using Vexa::App;
@@ -38,6 +39,10 @@ void GamePausePanel::Describe(Fields<GamePausePanel>& fields) {
 
 void GamePausePanel::OnCreate() {
     _digit = CountdownDigit(number, kPerDigit / 2.0f);
+    const Vexa::BattleManager& battle = App::Battle();
+    const Ref<CommonLevelPanel> strip = CommonLevelPanel::CreateIn(*levelGroup);
+    strip->Init(battle.ChapterId(), battle.LevelId(), false, true, battle.IsAcivity());
+    strip->SetMask(true);
 }
 
 void GamePausePanel::OnEnable() {

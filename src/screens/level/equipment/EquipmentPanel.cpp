@@ -28,7 +28,9 @@ constexpr float kOpen = 0.4f;
 constexpr float kFade = 0.3f;
 
 Tween Slide(CanvasGroup& group, Vec3 position, float alpha, float seconds) {
-    return Sequence(group).Append(tween::LocalMove(group.Owner(), position, seconds)).Join(tween::Fade(group, alpha, seconds));
+    return Sequence(group)
+        .Append(tween::LocalMove(group.Owner(), position, seconds))
+        .Join(tween::Fade(group, alpha, seconds));
 }
 
 }  // namespace
