@@ -1,6 +1,15 @@
 #include "screens/Register.h"
 
 #include "engine/content/Registry.h"
+#include "screens/menu/StartPanel.h"
+#include "screens/menu/event/StartPanel_EventPanel.h"
+#include "screens/menu/event/StartPanel_EventPanel_Cpicon.h"
+#include "screens/menu/home/StartPanel_MainPanel.h"
+#include "screens/menu/stage/MainUIRole.h"
+#include "screens/menu/stage/MainUI_Scene.h"
+#include "screens/menu/stage/MainUI_ShopLight.h"
+#include "screens/menu/stage/SceneSlide.h"
+#include "screens/menu/stage/UI_SceneTouchPad.h"
 #include "screens/common/AddResourcePanel.h"
 #include "screens/common/CommonResourcePrefab.h"
 #include "screens/common/CommonResource_AddPrefab.h"
@@ -49,4 +58,15 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<EquipmentPanel>();
     registry.Add<EquipmentPanel_Store>();
     registry.Add<EquipmentPanel_Store_GoodsPrefab>();
+    registry.Add<MainUIRole>();
+    registry.Add<MainUI_Scene>();
+    registry.Add<MainUI_ShopLight>();
+    registry.Add<SceneSlide>();
+    registry.Add<StartPanel_EventPanel>();
+    registry.Add<StartPanel_EventPanel_Cpicon>();
+    registry.Add<StartPanel_EventPanel_TouchPad>();
+    registry.Add<StartPanel_MainPanel>();
+    registry.Add<UI_SceneTouchPad>();
+    registry.Add<Vexa::UI::Panel::StartPanel>();
+    registry.Add<logoSizeSet>();
 }

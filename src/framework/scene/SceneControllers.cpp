@@ -37,7 +37,7 @@ Routine InitSceneController::Terminate() {
 
 Routine MainSceneController::Initialize() {
     App::Sound().PlayMenuBGM();
-    ShowScreen("StartPanel", PanelArgs(false, false));
+    App::UI().ShowPanel("StartPanel", PanelArgs(false, false));
     co_return;
 }
 

@@ -146,6 +146,11 @@ void AdsManager::OnFrame() {
     _interstitialTimer2 += Time::Delta();
 }
 
+// A reward that has been earned is not lost to the wait after the close.
+void AdsManager::OnAppQuit() {
+    if (_isGetAdReward) GetReward();
+}
+
 void AdsManager::Subscribe() {
     EventManager& bus = App::Event();
     bus.Add(EventNames::App::RewardedAd_GetReward, this, &AdsManager::OnVideoReward);

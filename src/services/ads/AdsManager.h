@@ -42,6 +42,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnAppQuit() override;
 
     void Subscribe();
     void InitAd();

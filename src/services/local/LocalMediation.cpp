@@ -32,6 +32,10 @@ void LocalMediation::Show(AdKind kind, const std::string& adUnitId) {
     }
 }
 
+void LocalMediation::ShowDebugger() {
+    Log::Info("Local ads: {} ready, {} loading, consent {}", _ready.size(), _pendingLoads.size(), _hasUserConsent);
+}
+
 void LocalMediation::Run(Phase phase) {
     if (phase != Phase::Input) return;
 

@@ -25,6 +25,7 @@ public:
     void Load(AdKind kind, const std::string& adUnitId) override;
     bool IsReady(AdKind kind, const std::string& adUnitId) const override;
     void Show(AdKind kind, const std::string& adUnitId) override;
+    void ShowDebugger() override;
 
 private:
     struct Unit {

@@ -42,6 +42,8 @@ public:
     virtual bool IsReady(AdKind kind, const std::string& adUnitId) const = 0;
     // Ends in one Hidden or one DisplayFailed.
     virtual void Show(AdKind kind, const std::string& adUnitId) = 0;
+    // For development: tells what state the service is in.
+    virtual void ShowDebugger() = 0;
 
     Reports<MediationStatus> initialized;
     Reports<AdReport> adReports;
