@@ -15,6 +15,7 @@
 #include "framework/App.h"
 #include "framework/ui/UIManager.h"
 #include "level/effects/GlitchEffect.h"
+#include "level/lighting/ScenelightingTrigger.h"
 #include "screens/menu/MenuFades.h"
 #include "screens/menu/home/StartPanel_MainPanel.h"
 #include "screens/menu/stage/MainSceneCamera.h"
@@ -23,7 +24,6 @@
 #include "screens/menu/stage/SceneSlide.h"
 #include "screens/menu/strip/CommonLevelPanel.h"
 #include "services/ads/AdsRequestHelper.h"
-#include "level/lighting/ScenelightingTrigger.h"
 
 using namespace engine;
 

@@ -39,3 +39,7 @@ void StartPanel_ChildPanel::UnLockPanel(int Unlocknum) {
     LockNumber = Unlocknum == kAllLocks ? 0 : std::max(LockNumber - Unlocknum, 0);
     if (LockNumber == 0) _group->SetInteractable(true);
 }
+
+StartPanel& StartPanel_ChildPanel::Menu() const {
+    return *Owner().GetComponentInParents<StartPanel>();
+}

@@ -92,7 +92,8 @@ void StartPanel_MainPanel::GetAdsReward() {
 void StartPanel_MainPanel::CreateReward(int number) {
     rewardFxList.clear();
     for (int i = 0; i < number; ++i) {
-        rewardFxList.push_back(Instantiate(coinTemplate, {.parent = propsPoint1, .position = AdsBtn->Owner().Position()}));
+        rewardFxList.push_back(
+            Instantiate(coinTemplate, {.parent = propsPoint1, .position = AdsBtn->Owner().Position()}));
     }
 }
 
