@@ -26,6 +26,7 @@ struct ScriptedSdk : MediationSdk {
     }
     bool IsInitialized() const override { return isUp; }
     void SetHasUserConsent(bool) override {}
+    void ShowDebugger() override {}
     void Load(AdKind, const std::string&) override { loadTimes.push_back(Time::RealNow()); }
     void Show(AdKind, const std::string& unit) override { shown += unit; }
 
