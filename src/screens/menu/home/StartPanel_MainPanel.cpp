@@ -32,7 +32,6 @@ using namespace Vexa;
 namespace {
 
 constexpr int kNoRole = -1;
-constexpr float kUnaffordableAlpha = 0.5f;
 
 // An unlock, in real seconds: the open padlock sparkles, bursts, and then the overlay goes.
 constexpr float kSparkleSeconds = 1.0f;
@@ -56,7 +55,6 @@ void StartPanel_MainPanel::Describe(Fields<StartPanel_MainPanel>& fields) {
         .Add("NextRedPoint", &Self::NextRedPoint)
         .Add("lockGo", &Self::lockGo)
         .Add("unlockBtn", &Self::unlockBtn)
-        .Add("unLockBtnGoldImage", &Self::unLockBtnGoldImage)
         .Add("UnLockBtnGoldNumber", &Self::UnLockBtnGoldNumber)
         .Add("lockBtnImg", &Self::lockBtnImg)
         .Add("lockSprite", &Self::lockSprite)
@@ -90,7 +88,8 @@ void StartPanel_MainPanel::Init() {
 
 void StartPanel_MainPanel::OnFrame() {
     CheckAdsBtn();
-    CheckUnlockBtn();
+    // A disabled button is drawn at half its alpha, with its price.
+    unlockBtn->SetInteractable(App::Archive().Gold() >= _unlockPrice);
 }
 
 void StartPanel_MainPanel::OnDestroy() {
@@ -162,14 +161,6 @@ void StartPanel_MainPanel::ShowLock(int price) {
     lockGo->Owner().SetActive(true);
     lockGo->SetInteractable(true);
     FadeTo(*lockGo, 1.0f);
-}
-
-void StartPanel_MainPanel::CheckUnlockBtn() {
-    const bool isAffordable = App::Archive().Gold() >= _unlockPrice;
-    const float alpha = isAffordable ? 1.0f : kUnaffordableAlpha;
-    unlockBtn->SetInteractable(isAffordable);
-    UnLockBtnGoldNumber->SetAlpha(alpha);
-    unLockBtnGoldImage->SetAlpha(alpha);
 }
 
 // A dot on an arrow says that a chapter which the player can afford lies that way.

@@ -58,7 +58,6 @@ private:
     void CheckChapter();
     void ShowStartButton();
     void ShowLock(int price);
-    void CheckUnlockBtn();
     void CheckShowRedPoint();
     void ChangeSceneBtn();
 
@@ -90,7 +89,6 @@ private:
 
     engine::Ref<engine::CanvasGroup> lockGo;
     engine::Ref<engine::Button> unlockBtn;
-    engine::Ref<engine::Image> unLockBtnGoldImage;
     engine::Ref<engine::Text> UnLockBtnGoldNumber;
     engine::Ref<engine::Image> lockBtnImg;  // the padlock
     engine::Sprite lockSprite;
