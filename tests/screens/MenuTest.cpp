@@ -1,7 +1,9 @@
 // The main menu as a finger meets it: the title, the tabs, the home page, the level strip and the event page.
 #include "battle/BattleManager.h"
 #include "data/archive/ArchiveManager.h"
+#include "data/language/LocalizationManger.h"
 #include "drive/Screen.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -210,14 +212,17 @@ TEST_F(MenuTest, TheStripRestsOnlyOnBigLevelsThatCanBePlayed) {
 }
 
 TEST_F(MenuTest, AfterWalkingOutOfALevelTheStripReturnsToItIfItExists) {
-    OpenMenuAfterPassing(6);
-    for (const auto& [remembered, bigLevel] : {std::pair{4, 2}, {99, 3}}) {
-        App::Archive().SetLastSelectLevel(remembered);
-        App::UI().MainPanelData_().DontMoveMainPanelLevel = true;
-        ReloadMenu();
-        EXPECT_EQ(Menu().CurrentBigLevelId(), bigLevel);
-        EXPECT_FALSE(App::UI().MainPanelData_().DontMoveMainPanelLevel);
-    }
+    OpenMenuAfterPassing(3);
+    Swipe(kStripY, {60, 0});
+    Play("tap HomePage/Play \n until scene Levels/1-1 \n wait 5 \n tap GameLevelPanel/Pause \n wait 1");
+    Play("tap GamePausePanel/Exit \n until panel StartPanel \n wait 1");
+    EXPECT_EQ(Menu().CurrentBigLevelId(), 1);
+    EXPECT_FALSE(App::UI().MainPanelData_().DontMoveMainPanelLevel);
+
+    App::Archive().SetLastSelectLevel(99);
+    App::UI().MainPanelData_().DontMoveMainPanelLevel = true;
+    ReloadMenu();
+    EXPECT_EQ(Menu().CurrentBigLevelId(), 2);
 }
 
 TEST_F(MenuTest, InALevelTheStripPointsAtItAndIgnoresTheFinger) {
@@ -316,6 +321,23 @@ TEST_F(MenuTest, TheEventHintStaysUntilThePageHasBeenLookedAt) {
     EXPECT_FALSE(IsShown("EventTips"));
     ReloadMenu();
     EXPECT_FALSE(IsShown("EventTips"));
+}
+
+TEST_F(MenuTest, EveryTextIsTranslatedAndFits) {
+    using Language = LocalizationManger::LanguageType;
+    OpenMenuAfterPassing(12);
+    Preferences::SetInt(LocalizationManger::kHasChosenKey, 1);
+    for (const char* next : {"HomePage/Next", "EventTab", "HomeTab"}) {
+        for (int language = 1; language <= static_cast<int>(Language::한국어); ++language) {
+            LocalizationManger::Init().SetLang(language);
+            RunFrames();
+            for (const WidgetInfo& widget : Ui::Widgets()) {
+                EXPECT_FALSE(widget.overflows || widget.text.starts_with("Key")) << language << ": " << widget.text;
+            }
+        }
+        Tap(next);
+        RunFor(0.5);
+    }
 }
 
 TEST_F(MenuTest, ConsentIsAskedForOnce) {
