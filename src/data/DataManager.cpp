@@ -288,12 +288,15 @@ bool DataManager::SavePlayerArchive() {
     return true;
 }
 
-int DataManager::Lottery(int weightIndex) {
+std::vector<LotteryPoolData> DataManager::UnownedPrizes() const {
     const std::vector<int>& owned = App::Archive().PurchasedItemIDs();
     std::vector<LotteryPoolData> candidates = LoadLotteryPoolList();
     std::erase_if(candidates, [&owned](const LotteryPoolData& row) { return Contains(owned, row.ItemID); });
+    return candidates;
+}
 
-    const int itemId = Draw(candidates, weightIndex).ItemID;
+int DataManager::Lottery(int weightIndex) {
+    const int itemId = Draw(UnownedPrizes(), weightIndex).ItemID;
     const ItemData* prize = LoadItem(itemId);
     Tool::Checker::NotNull(prize, "The lottery's prize {} is no item.", itemId);
     GrantPrize(*prize);

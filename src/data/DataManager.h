@@ -79,6 +79,8 @@ public:
     // archive has been saved, so that until then every start takes up the older files again.
     void HoldUnsavedArchive(Data::PlayerArchiveData archive);
 
+    // False when every prize is something that the player owns already.
+    bool HasLotteryPrize() const { return !UnownedPrizes().empty(); }
     // Draws a prize by that weight column, grants it, saves, and answers its item id. The caller takes the price.
     int Lottery(int weightIndex);
     // Whether this settlement offers to double the bonus.
@@ -96,6 +98,7 @@ private:
     void InitGameData();
     void Hold(Data::PlayerArchiveData archive);
     const std::vector<Data::ChapterData>& Chapters() const;
+    std::vector<Data::LotteryPoolData> UnownedPrizes() const;
 
     Data::GameData _gameData;
     std::optional<Index<Data::RoleData>> _roleDict;

@@ -32,6 +32,16 @@
 #include "screens/menu/strip/CommonLevelPanel.h"
 #include "screens/menu/strip/CommonLevelPanel_Point.h"
 #include "screens/menu/strip/Common_LevelScrollPad.h"
+#include "screens/lottery/ChestController.h"
+#include "screens/lottery/OpenReward.h"
+#include "screens/lottery/RewardPanel.h"
+#include "screens/settlement/GameOverPanel.h"
+#include "screens/settlement/GameVictoryPanel.h"
+#include "screens/settlement/LevelReward.h"
+#include "screens/settlement/ScorePanel.h"
+#include "screens/settlement/SettlementPanel.h"
+#include "screens/settlement/SettlementPanel_ResourcePanel.h"
+#include "screens/settlement/SettlementPanel_ResourcePanel_Prefab.h"
 
 void RegisterScreens(engine::Registry& registry) {
     registry.Add<AddResourcePanel>();
@@ -44,6 +54,19 @@ void RegisterScreens(engine::Registry& registry) {
     registry.Add<GameLevelPanel>();
     registry.Add<GameLevelPanel_EnemyHp>();
     registry.Add<UI_Gold>();
+    registry.Add<SettlementPanel>();
+    registry.Add<SettlementPanel_ResourcePanel>();
+    registry.Add<SettlementPanel_ResourcePanel_Prefab>();
+    registry.Add<SettlementPanel_ResourcePanel_Prefab_AddPrefab>();
+    registry.Add<LevelReward>();
+    registry.Add<GameVictoryPanel>();
+    registry.Add<GameOverPanel>();
+    registry.Add<ScorePanel>();
+    registry.Add<RewardPanel>();
+    registry.Add<RewardPanelBtn>();
+    registry.Add<LotteryPanel>();
+    registry.Add<OpenReward>();
+    registry.Add<ChestController>();
     registry.Add<CommonLevelPanel>();
     registry.Add<CommonLevelPanel_CheckPoint>();
     registry.Add<CommonLevelPanel_LevelPoint>();

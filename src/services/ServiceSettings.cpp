@@ -5,7 +5,9 @@
 using namespace engine;
 
 void ServiceSettings::Describe(Fields<ServiceSettings>& fields) {
-    fields.Add("adSdkKey", &ServiceSettings::adSdkKey)
+    fields.Add("packageId", &ServiceSettings::packageId)
+        .Add("storeDetailsPage", &ServiceSettings::storeDetailsPage)
+        .Add("adSdkKey", &ServiceSettings::adSdkKey)
         .Add("interstitialAdUnit", &ServiceSettings::interstitialAdUnit)
         .Add("rewardedAdUnit", &ServiceSettings::rewardedAdUnit)
         .Add("analyticsAppId", &ServiceSettings::analyticsAppId)

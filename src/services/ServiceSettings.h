@@ -11,6 +11,9 @@ struct ServiceSettings : engine::Asset {
     static void Describe(engine::Fields<ServiceSettings>& fields);
     static const ServiceSettings& Get();
 
+    std::string packageId;
+    std::string storeDetailsPage;  // where the app store shows the app whose id it is given
+
     std::string adSdkKey;
     std::string interstitialAdUnit;
     std::string rewardedAdUnit;

@@ -51,7 +51,7 @@ Routine MainSceneController::Terminate() {
 
 Routine LotterySceneController::Initialize() {
     Log::Info("LotterySceneController Initialize");
-    ShowScreen("RewardPanel", PanelArgs(true));
+    App::UI().ShowPanel("RewardPanel", PanelArgs(true));
     co_return;
 }
 

@@ -1,7 +1,6 @@
 #include "screens/level/EnterNextLevelPanel.h"
 
 #include "data/DataManager.h"
-#include "data/archive/ArchiveManager.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
@@ -31,9 +30,7 @@ constexpr float kAfterLostLife = 0.8f;
 constexpr float kDarken = 0.5f;
 
 void OfferInterstitial() {
-    if (App::Data().ShowAdsNumber() < App::Archive().ads_condition_levelcnt()) return;
-    const int level = App::Battle().LevelId();
-    if (IsFirstBigLevel() || (App::Battle().ChapterId() == 1 && (level == 9 || level == 10))) return;
+    if (!IsInterstitialDue()) return;
     const auto report = [](bool isShown) { Log::Error("播放插屏是否成功：{}", isShown ? "True" : "False"); };
     App::Ads().ShowVI("EnterNextLevelPanel", report, [] {});
 }
