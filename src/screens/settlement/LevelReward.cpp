@@ -71,8 +71,11 @@ void LevelReward::OpenRewards(int goldNumber, Ref<Object> goldTran) {
     anim_->SetTrigger("OpenRewards");
 
     rewardFxList.clear();
-    for (int coin = 0; coin < std::min(goldNumber / kGoldPerCoin, kMostCoins); ++coin)
+    for (int coin = 0; coin < std::min(goldNumber / kGoldPerCoin, kMostCoins); ++coin) {
         rewardFxList.push_back(Instantiate(rewardFx, {.parent = itemGroup}));
+        rewardFxList.back()->SetLocalEuler(
+            {0.0f, Random::Visual().Range(0.0f, 360.0f), Random::Visual().Range(-30.0f, 30.0f)});
+    }
     StartRoutine(PayOut());
 }
 
