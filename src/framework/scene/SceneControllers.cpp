@@ -2,25 +2,12 @@
 
 #include "engine/platform/Log.h"
 #include "framework/App.h"
-#include "framework/resource/ResourceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 
 using namespace engine;
 
 namespace Vexa::Controller {
-namespace {
-
-// A panel that cannot be shown must not end the load, which would leave the load panel up for good.
-void ShowScreen(const std::string& panelName, const PanelArgs& args) {
-    if (App::Resource().GetPrefabWithUI(panelName)) {
-        Guarded(panelName, [&] { App::UI().ShowPanel(panelName, args); });
-    } else {
-        Log::Warning("There is no panel {0} to show.", panelName);
-    }
-}
-
-}  // namespace
 
 Routine InitSceneController::Initialize() {
     while (!App::IsInit()) co_await NextFrame();
