@@ -109,6 +109,20 @@ TEST_F(MenuTest, TheTitleIsShownOnceARunAndEscapeQuits) {
     EXPECT_TRUE(TakeError("QuitGame!"));
 }
 
+TEST_F(MenuTest, AFirstVictoryIsOnTheStripAfterTheSettlementAndAfterARestart) {
+    OpenMenu();
+    Play("tap HomePage/Play \n win \n win \n win \n until panel SettlementPanel \n wait 8");
+    Play("tap SettlementPanel/Menu \n until panel StartPanel \n wait 1");
+    EXPECT_EQ(StripPicture(), "OwwwSlllLlllLlll");
+    const int gold = App::Archive().Gold();
+    EXPECT_GE(gold, 150);
+
+    Relaunch();
+    OpenMenu();
+    EXPECT_EQ(StripPicture(), "OwwwSlllLlllLlll");
+    EXPECT_EQ(App::Archive().Gold(), gold);
+}
+
 TEST_F(MenuTest, ASwipeOfFiftyPixelsSnapsBackAndOneMoreChangesTheChapter) {
     OpenMenu();
     struct Step {
