@@ -31,6 +31,10 @@
 #include "battle/triggers/OpenNextLevel.h"
 #include "battle/triggers/PlayerArrivedTrigger.h"
 #include "battle/triggers/ScriptedTriggers.h"
+#include "battle/tutorial/TeachBall.h"
+#include "battle/tutorial/TeachPoint.h"
+#include "battle/tutorial/TechController.h"
+#include "battle/tutorial/TechPanel.h"
 #include "engine/content/Registry.h"
 
 void RegisterBattle(engine::Registry& registry) {
@@ -41,6 +45,7 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<Vexa::UI::Panel::InputPanel, Vexa::UI::Common::JoyStickHandler>();
     registry.Add<BulletTimeSkill, TimeScaleDown, MovingDirectionSkill, AttackToClearSkill>();
     registry.Add<PlayerArrivedTrigger>();
+    registry.Add<TechController, TechPanel, TeachPoint, TeachBall>();
     registry.Add<RobotController, PickUpController>();
     registry.Add<PlayerBullet2, PlayerReboundBullet, TarminBullet, TarminStabBullet, CyclePoint>();
     registry.Add<PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();

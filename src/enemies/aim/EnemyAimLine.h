@@ -14,6 +14,7 @@ public:
     // The warning: another colour and width, and a tint that fades by itself.
     void Ready();
     void backToAim() { aimLineState = aimLineStates::aim; }
+    bool IsReady() const { return aimLineState == aimLineStates::ready; }
 
     // The most stretches that the line may have.
     void SetReflectTime(int stretches) { reflectTime = stretches; }

@@ -15,6 +15,9 @@ public:
     static void Describe(engine::Fields<Boom>& fields);
 
     bool IsArmed() const { return actived; }
+    float SecondsLeft() const { return delayTimer; }
+    // How near the player must not be when it goes off.
+    float DangerRadius() const { return hurtPlayer ? damageRange : 0.0f; }
 
     ::CombatType CombatType() const override { return ::CombatType::Enemy; }
     void Damage(int blood, Vexa::Data::DamageType damageType) override;

@@ -91,6 +91,12 @@ void hammer::OnFrame() {
     }
 }
 
+std::optional<float> hammer::SecondsToBlow() const {
+    const std::vector<Curve::Key>& keys = animCur.Keys();
+    if (!play || timeRecorder > keys[2].time * totalTime) return {};
+    return std::max(0.0f, keys[1].time * totalTime - timeRecorder);
+}
+
 void hammer::RunPhase(float share, float moveDist) {
     const std::vector<Curve::Key>& keys = animCur.Keys();
     if (share < keys[1].time) {

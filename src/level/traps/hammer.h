@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Curve.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Layers.h"
@@ -18,6 +20,9 @@ public:
 
     // From its centre to the player, in the play plane.
     float DistanceToPlayer();
+    // None while no blow is coming.
+    std::optional<float> SecondsToBlow() const;
+    float BlowRadius() const { return shakeRange; }
 
     engine::Event<> onTriggered;
     engine::Event<> onImpact;

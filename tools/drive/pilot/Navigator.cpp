@@ -63,7 +63,8 @@ void Navigator::Update(const Survey& survey, const Body& body, float range) {
     const bool isWandering = Time::Now() < _wanderUntil;
     const bool isStale = isRedrawn || range != _range || !AreAlike(places, _places);
     const bool isLost = _chart.DistanceAt(body.position) >= Chart::kUnreachable;
-    if (isStale || isLost || (_isExploring && hasTriedOne) || isWandering != _isExploring) {
+    if (isStale || isLost || (_isExploring && hasTriedOne) || isWandering != _wasWandering) {
+        _wasWandering = isWandering;
         _places = std::move(places);
         _range = range;
         RouteTo(_places, range, survey, body);

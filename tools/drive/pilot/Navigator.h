@@ -36,6 +36,7 @@ private:
     int _hintsPassed = 0;
     std::set<engine::Ref<engine::Object>> _tried;
     double _wanderUntil = 0.0;
+    bool _wasWandering = false;
     bool _isExploring = false;
     std::string _intent;
 };

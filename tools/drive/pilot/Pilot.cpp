@@ -65,7 +65,7 @@ void Pilot::Observe() {
     _body = {
         .position = player.Position2D(),
         .heading = Normalized(player.GetComponent<Rigidbody>()->Velocity()),
-        .speed = robot ? robot->MoveSpeed() : Player().Info().MoveSpeed(),
+        .speed = robot ? robot->MoveSpeed() : Player().Info().MoveSpeed() / Player().Info().MoveSpeedScale,
         .radius = Shape::Of(*player.GetComponent<CircleCollider>()).radius,
         .canStand = static_cast<bool>(robot),
         .ramsEnemies = !robot && !Player().Info().IsRebound(),
@@ -174,7 +174,15 @@ void Pilot::Fire(const Thing& launcher) {
 
 void Pilot::Coast(float seconds) {
     const double start = Time::Now();
-    for (int frame = 0; frame < kMostCoastFrames && Since(start) < seconds; ++frame) _driver.RunFrame();
+    // In a bullet-time room the ball is much faster than the clock.
+    const auto hasGoneFar = [&] {
+        const Ref<IPlayerController> player = Player().current();
+        return !player || Distance(player->gameObject().Position2D(), _body.position) > 2.0f * _body.speed * seconds;
+    };
+    for (int frame = 0; frame < kMostCoastFrames && Since(start) < seconds; ++frame) {
+        _driver.RunFrame();
+        if (hasGoneFar()) break;
+    }
 }
 
 std::string Pilot::Situation() const {

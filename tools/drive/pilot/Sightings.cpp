@@ -1,61 +1,136 @@
 #include "drive/pilot/Sightings.h"
 
+#include "battle/gold/PropFollow.h"
 #include "battle/triggers/PlayerArrivedTrigger.h"
 #include "data/settings/LayerResources.h"
+#include "enemies/aim/EnemyAimLine.h"
+#include "enemies/bullets/EnemyBullet.h"
+#include "enemies/bullets/EnemyShotGunBullet.h"
 #include "enemies/core/EnemyController.h"
+#include "enemies/weapons/EnemyWeapon.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Effectors.h"
 #include "engine/physics/Physics.h"
-#include "framework/resource/ElementBehavior.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "level/rotators/RunnerHub.h"
+#include "level/traps/Boom.h"
+#include "level/traps/BrickBroken.h"
+#include "level/traps/PassThrough.h"
+#include "level/traps/hammer.h"
 
 using namespace engine;
 
 namespace drive {
 namespace {
 
+using Sightings = std::vector<Sighting>;
+
 constexpr float kBulletRadius = 0.15f;
+constexpr float kBeamRadius = 0.1f;
+
+float DegreesOf(Vec2 direction) {
+    return SignedAngle({0.0f, 1.0f}, direction);
+}
 
 Sighting Sight(Kind kind, Object& object, Shape shape) {
-    return {kind, object, std::move(shape), SignedAngle({0.0f, 1.0f}, ToVec2(object.Up()))};
+    return {kind, object, std::move(shape), DegreesOf(ToVec2(object.Up()))};
+}
+
+Sighting Danger(Object& object, Vec2 center, float radius, float fuse = 0.0f) {
+    Sighting sighting = Sight(Kind::Hazard, object, {{center}, radius});
+    sighting.fuse = fuse;
+    return sighting;
+}
+
+// Whether ramming a wall gets the ball past it sooner or later.
+bool GivesWay(const Collider& wall) {
+    const Object& object = wall.Owner();
+    if (const auto brick = object.GetComponent<BrickBroken>()) return brick->BrickHP() != BrickBroken::kUnbreakable;
+    return object.GetComponent<RunnerBlades>() != nullptr;
 }
 
 std::optional<Kind> KindOf(const Collider& collider) {
     const Object& object = collider.Owner();
     const int layer = object.Layer();
     if (LayerResources::damage().Contains(layer)) return Kind::Hazard;
-    if (!collider.IsRunning()) return {};
-    if (LayerResources::boom().Contains(layer)) return Kind::Hazard;
+    if (!collider.IsRunning() || object.GetComponentInParents<PropFollow>()) return {};
     if (LayerResources::ground().Contains(layer)) return Kind::Ground;
-    if (LayerResources::brickWall().Contains(layer)) return Kind::Brick;
+    if (const Ref<Boom> mine = object.GetComponent<Boom>()) return mine->IsArmed() ? Kind::Wall : Kind::Curio;
+    if (LayerResources::boom().Contains(layer)) return Kind::Hazard;
     if (LayerResources::enemy().Contains(layer)) {
         const Ref<EnemyController> enemy = object.GetComponent<EnemyController>();
         if (enemy && !enemy->IsGod()) return Kind::Enemy;
     }
     if (object.GetComponent<PlayerArrivedTrigger>()) return Kind::Goal;
     if (!Physics::LayersTouching(Layers::Index("Player")).Contains(layer)) return {};
-    return collider.IsTrigger() ? Kind::Curio : Kind::Wall;
+    if (collider.IsTrigger()) return Kind::Curio;
+    return GivesWay(collider) ? Kind::Brick : Kind::Wall;
 }
 
-std::vector<Sighting> SightCollider(const Collider& collider) {
+Sightings See(const Collider& collider) {
     const std::optional<Kind> kind = KindOf(collider);
     if (!kind) return {};
     Object& object = collider.Owner();
     Sighting sighting = Sight(*kind, object, Shape::Of(collider));
     sighting.isOn = collider.IsRunning();
-    if (object.GetComponent<OneWayEffector>()) sighting.passage = ToVec2(object.Up());
+    // A bullet that is switched off is in its pool, not lying in wait.
+    if (!sighting.isOn && object.GetComponentInParents<Vexa::Element::ElementBehavior>() && !object.IsActive())
+        return {};
+    if (object.GetComponent<OneWayEffector>() || object.GetComponentInParents<DirWall>())
+        sighting.passage = ToVec2(object.Up());
     return {sighting};
+}
+
+// An enemy's beam, or the aim line of one that is about to fire.
+Sightings See(const LineRenderer& line) {
+    Object& object = line.Owner();
+    const Ref<EnemyWeapon> weapon = object.GetComponentInParents<EnemyWeapon>();
+    const Ref<EnemyAimLine> aim = object.GetComponentInParents<EnemyAimLine>();
+    const bool hurts = aim ? aim->IsReady() || (weapon && weapon->IsLazer()) : weapon != nullptr;
+    if (!hurts || !object.GetComponentInParents<EnemyController>()) return {};
+
+    Sightings stretches;
+    const std::vector<Vec3>& points = line.Points();
+    for (std::size_t end = 1; end < points.size(); ++end) {
+        stretches.push_back(Sight(Kind::Hazard, object, {{ToVec2(points[end - 1]), ToVec2(points[end])}, kBeamRadius}));
+        stretches.back().degrees = DegreesOf(ToVec2(points[end] - points[end - 1]));
+    }
+    return stretches;
+}
+
+Sightings See(const EnemyBullet& bullet) {
+    return {Danger(bullet.Owner(), bullet.Owner().Position2D(), kBulletRadius)};
+}
+
+Sightings See(const EnemyShotGunBullet& pellet) {
+    return {Danger(pellet.Owner(), pellet.Owner().Position2D(), kBulletRadius)};
+}
+
+Sightings See(const Boom& mine) {
+    if (!mine.IsArmed()) return {};
+    return {Danger(mine.Owner(), mine.Owner().Position2D(), mine.DangerRadius(), mine.SecondsLeft())};
+}
+
+Sightings See(const hammer& press) {
+    const std::optional<float> seconds = press.SecondsToBlow();
+    if (!seconds) return {};
+    return {Danger(press.Owner(), press.Owner().Position2D(), press.BlowRadius(), *seconds)};
+}
+
+// Sees the component as the first of these classes that it is.
+template <class First, class... Others>
+Sightings SeeAs(const Component& component) {
+    if (const auto* known = dynamic_cast<const First*>(&component)) return See(*known);
+    if constexpr (sizeof...(Others) > 0) return SeeAs<Others...>(component);
+    return {};
 }
 
 }  // namespace
 
-std::vector<Sighting> Recognise(const Component& component) {
-    Object& object = component.Owner();
-    if (const auto* collider = dynamic_cast<const Collider*>(&component)) return SightCollider(*collider);
-    if (!component.IsRunning()) return {};
-    if (dynamic_cast<const Vexa::Element::BulletElement*>(&component) &&
-        object.Layer() != Layers::Index("PlayerBullet"))
-        return {Sight(Kind::Hazard, object, {{object.Position2D()}, kBulletRadius})};
-    return {};
+Sightings Recognise(const Component& component) {
+    if (!component.IsRunning()) return SeeAs<Collider>(component);
+    return SeeAs<Collider, LineRenderer, EnemyBullet, EnemyShotGunBullet, Boom, hammer>(component);
 }
 
 }  // namespace drive

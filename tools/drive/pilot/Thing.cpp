@@ -38,7 +38,8 @@ void Thing::Update(Sighting latest) {
 }
 
 void Thing::Measure() {
-    const std::size_t corners = shape.points.size() - (shape.isFilled && shape.points.size() > 1 ? 1 : 0);
+    // A line, such as a beam, turns about its start.
+    const std::size_t corners = shape.isFilled ? std::max<std::size_t>(shape.points.size() - 1, 1) : 1;
     _center = {};
     for (std::size_t index = 0; index < corners; ++index) _center += shape.points[index] / static_cast<float>(corners);
     _reach = 0.0f;
@@ -78,6 +79,7 @@ float Thing::DistanceAt(Vec2 point, float ahead) const {
 }
 
 bool Thing::IsOnAt(float ahead) const {
+    if (fuse > 0.0f) return ahead > fuse - kRhythmSlack;
     const float phase = Since(_switchedAt.value_or(_firstSeenAt));
     if (_onFor && _offFor && phase < (isOn ? *_onFor : *_offFor) + 2.0f * kRhythmSlack) {
         const float sinceOn = phase + ahead + (isOn ? 0.0f : *_onFor);
@@ -95,7 +97,7 @@ float Thing::Age() const {
 
 bool Thing::IsSettled() const {
     const bool isSwitching = kind == Kind::Hazard && _switchedAt && Since(*_switchedAt) < kWatchSeconds;
-    return isOn && !isSwitching && (!_movedAt || Since(*_movedAt) > kSettleSeconds);
+    return isOn && fuse == 0.0f && !isSwitching && (!_movedAt || Since(*_movedAt) > kSettleSeconds);
 }
 
 }  // namespace drive

@@ -32,6 +32,7 @@ struct Sighting {
     Shape shape;
     float degrees = 0.0f;    // the way it faces
     bool isOn = true;        // spikes are off while they are down
+    float fuse = 0.0f;       // seconds until a blast that has been announced
     engine::Vec2 passage{};  // the way in which a one-way wall lets the player through
     Launch launch{};
 };
