@@ -1,5 +1,8 @@
 #include "devtools/Register.h"
 
+#include "devtools/PanelShelf.h"
 #include "engine/content/Registry.h"
 
-void RegisterDevtools([[maybe_unused]] engine::Registry& registry) {}
+void RegisterDevtools(engine::Registry& registry) {
+    registry.Add<PanelShelf, PanelOpener>();
+}

@@ -279,8 +279,9 @@ void SettlementPanel::PlayOn(const std::string& source, bool isNext) {
         return;
     }
     _okBtnCG->SetInteractable(false);
-    App::UI().HideTopPanel(true);
-    App::UI().ShowGameTransitionPanel("GameVictoryPanel", {}, PanelArgs(isNext));
+    // The HUD below goes too: were it to come back, it would take away the victory panel's resource bar.
+    const auto leave = [] { App::UI().HideAllPanel(true); };
+    App::UI().ShowGameTransitionPanel("GameVictoryPanel", leave, PanelArgs(isNext));
     App::Event().Call(EventNames::SDK::OnGame_start, source, App::Battle().ChapterId(),
                       App::Battle().BigLevelId() + (isNext ? 1 : 0));
 }
