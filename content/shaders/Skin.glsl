@@ -13,7 +13,8 @@ vec4 Fragment() {
     float lit = Saturate(dot(normal, toLight));
     float glint = smoothstep(0.965, 0.995, dot(normal, normalize(ToCamera() + toLight)));
 
-    vec3 color = vColor.rgb * (0.5 + 0.75 * lit * lit + vExtra.y) + hue * grazing * grazing * 0.8 + glint * 0.45;
-    color = mix(color, kFireColor * 1.5 + Flames() * 0.9, FireMode * 0.7);
+    vec3 color = vColor.rgb * (0.42 + 0.7 * lit * lit) * (1.0 + vExtra.y);
+    color += hue * grazing * grazing * grazing * 0.7 + glint * 0.45;
+    color += kFireColor * Flames() * FireMode * 0.6;
     return vec4(Fogged(color), 1.0);
 }

@@ -5,5 +5,5 @@
 vec4 Fragment() {
     float reach = 1.0 - Grazing(normalize(vNormal));
     float flame = smoothstep(0.0, 0.2, reach - 0.15 - 0.55 * Flames());
-    return vec4(kFireColor * 1.6, flame * reach * FireMode);
+    return vec4(kFireColor * 1.6, flame * (1.15 - reach * reach) * FireMode);
 }

@@ -27,6 +27,17 @@
 #include "battle/skills/AttackToClearSkill.h"
 #include "battle/skills/BulletTimeSkill.h"
 #include "battle/skills/MovingDirectionSkill.h"
+#include "battle/skills/props/BulletTimeObj.h"
+#include "battle/skills/props/BulletTimeTrigger.h"
+#include "battle/skills/props/PickUps.h"
+#include "battle/skills/props/RemoveSkills.h"
+#include "battle/skills/props/SkillGenericController.h"
+#include "battle/skills/role/DefenceSkills.h"
+#include "battle/skills/role/FlashSkill.h"
+#include "battle/skills/role/HitDirectionSkill.h"
+#include "battle/skills/role/LaserSkills.h"
+#include "battle/skills/role/MotionSkills.h"
+#include "battle/skills/role/ShotSkills.h"
 #include "battle/triggers/CloseInput.h"
 #include "battle/triggers/OpenNextLevel.h"
 #include "battle/triggers/PlayerArrivedTrigger.h"
@@ -44,6 +55,12 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<CameraController, GameCamera>();
     registry.Add<Vexa::UI::Panel::InputPanel, Vexa::UI::Common::JoyStickHandler>();
     registry.Add<BulletTimeSkill, TimeScaleDown, MovingDirectionSkill, AttackToClearSkill>();
+    registry.Add<FlashSkill, HitDirectionSkill, KillEnemyShotSnaper, KillEnemyShot4Snaper>();
+    registry.Add<KillEnemyShotBullet, KillEnemySplit, HitWallSplit, MoveShote>();
+    registry.Add<SpeedUp, OnMoveSprint, HitWallSprint, RampageSkill>();
+    registry.Add<ImmunityExplosion, ImpulseShieldSkill, EnterBulletTimeShieldSkill>();
+    registry
+        .Add<SkillGenericController, SkillPickUpTrigger, PowerBuff, RemoveSkills, BulletTimeTrigger, BulletTimeObj>();
     registry.Add<PlayerArrivedTrigger>();
     registry.Add<TechController, TechPanel, TeachPoint, TeachBall>();
     registry.Add<RobotController, PickUpController>();

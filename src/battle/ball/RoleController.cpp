@@ -63,6 +63,7 @@ void RoleController::OnCreate() {
         Log::Info("UpdateTrail");
         UpdateTrail();
     });
+    App::Event().Add(EventNames::Game::PickSkill, this, &RoleController::AddSkill);
     App::Event().Add(EventNames::Game::LevelStart, this, &RoleController::PowerReSet);
     App::Event().Add(EventNames::Game::LevelStart, this, &RoleController::ReRoleShader);
 

@@ -79,8 +79,7 @@ public:
     void RemoveSkill(const std::string& skillName) override { _skills.Remove(skillName); }
     void RemoveAllSkills() { _skills.RemoveAll(); }
     void RestoreSkill() { _skills.Restore(); }
-    // Warns when it holds no such skill.
-    engine::Ref<SkillBase> GetSkill(const std::string& skillName) const;
+    engine::Ref<SkillBase> GetSkill(const std::string& skillName) const override;
     std::vector<std::string> GetSkillNames() const { return _skills.Names(); }
     std::vector<std::string> GetNotUpSkillNames() const;
 
@@ -104,6 +103,7 @@ public:
     // While on, the ball sweeps through enemies and bricks instead of bouncing off them.
     bool isAcross() const override { return _isAcross; }
     void SetAcross(bool isUse);
+    void SetAcrossBetweenFlights(bool isUse) override;
 
     // Flights. One keeps the speed it was given and passes through enemies, until the player steers or `time`
     // seconds have gone by without a bounce.

@@ -97,6 +97,14 @@ void RoleController::OffCannonSta() {
     StopCannonEvent();
 }
 
+void RoleController::SetAcrossBetweenFlights(bool isUse) {
+    if (OlsIsAcross) {
+        OlsIsAcross = isUse;
+    } else {
+        SetAcross(isUse);
+    }
+}
+
 void RoleController::ReturnAcross() {
     if (std::exchange(OlsIsAcross, std::nullopt) == false) SetAcross(false);
 }

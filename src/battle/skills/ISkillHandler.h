@@ -32,11 +32,15 @@ public:
     virtual bool UseHappiness() const = 0;
     // Whether it passes through enemies and bricks.
     virtual bool isAcross() const = 0;
+    // Sets that for ordinary rolling. A flight passes through to its end regardless.
+    virtual void SetAcrossBetweenFlights(bool isUse) = 0;
     virtual void SetPosition(engine::Vec2 position) = 0;
 
     // Adding a skill that is held does nothing; removing one that is not throws.
     virtual void AddSkill(const std::string& skillName) = 0;
     virtual void RemoveSkill(const std::string& skillName) = 0;
+    // Warns when it holds no such skill.
+    virtual engine::Ref<SkillBase> GetSkill(const std::string& skillName) const = 0;
 
     // The shield that takes one hit.
     virtual bool IsShield() const = 0;

@@ -7,7 +7,9 @@
 using namespace engine;
 
 void SkillBase::Describe(Fields<SkillBase>& fields) {
-    fields.Add("_skillName", &SkillBase::_skillName).Add("_upResidue", &SkillBase::_upResidue);
+    fields.Add("_skillName", &SkillBase::_skillName)
+        .Add("_upResidue", &SkillBase::_upResidue)
+        .Add("onUse", &SkillBase::onUse);
 }
 
 void SkillBase::OnMadeFrom(const Template& source) {

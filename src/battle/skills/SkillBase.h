@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/skills/ISkillHandler.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 // Something that changes how the ball plays while the ball holds it. Each skill is a template in templates/Skill,
 // and goes by that template's name.
@@ -32,6 +32,8 @@ protected:
     virtual void OnRegist() {}
     virtual void OnRemove() {}
     virtual void OnUp() {}
+
+    engine::Event<> onUse;  // the skill has acted: its template answers with sounds and sparks
 
 private:
     void OnMadeFrom(const engine::Template& source) final;

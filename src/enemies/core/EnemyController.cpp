@@ -77,6 +77,8 @@ Routine EnemyController::OnHurt() {
 void EnemyController::OnDeath(Data::DamageType demageType) {
     _isDead = true;
     OnDeathEvent();
+    // The frame may have physics steps left, in which the wreck would swallow the shots that its death sets off.
+    for (const Ref<Collider>& collider : Owner().GetComponents<Collider>()) collider->SetEnabled(false);
 
     App::Resource().Create("Particle", "EnemyDieParticle", Owner().Position() + kTowardsCamera);
     App::Resource().Create("Game", "DropGold", Owner().Position() + kTowardsCamera);

@@ -1,0 +1,45 @@
+#include "battle/skills/role/MotionSkills.h"
+
+#include "battle/player/RoleInfo.h"
+#include "engine/content/Fields.h"
+#include "engine/physics/Collision.h"
+#include "framework/App.h"
+#include "framework/events/EventManager.h"
+
+using namespace engine;
+using namespace Vexa;
+
+namespace {
+
+constexpr float kSprintShare = 1.25f;  // of the ball's top speed
+
+}  // namespace
+
+void SpeedUp::Describe(Fields<SpeedUp>& fields) {
+    fields.Inherit<SkillBase>().Add("speedUpValue", &SpeedUp::speedUpValue);
+}
+
+void SpeedUp::AddSpeed(float speed) const {
+    Handler().Info().MoveSpeedAppend += speed;
+    Handler().Info().MaxMoveSpeedAppend += speed;
+}
+
+void OnMoveSprint::OnRegist() {
+    Handler().onInputDirectChanged.Add(this, &OnMoveSprint::OnSteered);
+}
+
+void OnMoveSprint::OnSteered(Vec2, Vec2) {
+    Data::RoleInfo& role = Handler().Info();
+    role.MoveSpeedAppendFrame += role.MaxMoveSpeed() * kSprintShare;
+    onUse();
+}
+
+void HitWallSprint::OnRegist() {
+    App::Event().Add(EventNames::Player::HitCollisionWall, this, &HitWallSprint::OnHitWall);
+}
+
+void HitWallSprint::OnHitWall(const Collision&) {
+    Data::RoleInfo& role = Handler().Info();
+    role.MoveSpeedAppendFrame = role.MaxMoveSpeed() * kSprintShare;
+    onUse();
+}
