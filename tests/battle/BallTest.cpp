@@ -40,4 +40,49 @@ TEST_F(BallTest, GoesWhereThePreviewShowsAndKeepsItsSpeed) {
     EXPECT_NEAR(Speed(), Ball().Info().MoveSpeed(), 1e-3f);
 }
 
+TEST_F(BallTest, UnderTheReboundRuleADirectHitKillsTheBallAndABankShotTheEnemy) {
+    StartLevel(Room(10, 10) + "- {use: Enemy/Drone, at: [0, 3]}\n- {use: Enemy/Drone, at: [3, 3]}", {.chapter = 1004});
+    Steer({0, -1});
+    ASSERT_TRUE(RunUntil([] { return App::Battle().EnemyCount() == 1; }));
+    EXPECT_FALSE(IsPlayerDead());
+
+    Steer(Normalized(Vec2(3, 3) - PlayerPosition()));
+    ASSERT_TRUE(RunUntil(IsPlayerDead, 2));
+    EXPECT_EQ(App::Battle().EnemyCount(), 1);
+}
+
+TEST_F(BallTest, AFlightKeepsItsSpeedSweepsEnemiesAndLeavesTheBallSolidHoweverOftenItIsRelaunched) {
+    StartLevel(Room(40, 40) + "- {use: Enemy/Drone, at: [3, 0]}\n- {use: Enemy/Drone, at: [5, 0]}");
+    for (int launch = 0; launch < 3; ++launch) {
+        if (launch == 2) Ball().OffCannonSta();
+        Ball().SetVelocity({20, 0});
+        Ball().OnCannonAttack(1.5f, true, true);
+        RunFrames();
+    }
+    // The wall, a second away, winds the timer back.
+    RunFor(2.3);
+    EXPECT_EQ(App::Battle().EnemyCount(), 0);
+    EXPECT_NEAR(Speed(), 20, 1e-2f);
+
+    ASSERT_TRUE(RunUntil([] { return !Ball().IsCannon(); }, 1));
+    RunFrames();
+    EXPECT_FALSE(Ball().isAcross());
+    EXPECT_FALSE(Ball().IsGod());
+    EXPECT_NEAR(Speed(), Ball().Info().MoveSpeed(), 1e-3f);
+}
+
+TEST_F(BallTest, ABulletTimeRoomSpeedsTheBallUpUnlessItHasLeftAlready) {
+    StartLevel(Room());
+    Ball().SetUseHappniess(true);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(Ball().Info().MoveSpeedScale * Time::Scale(), 1.0f);
+    Ball().SetUseHappniess(false);
+
+    Ball().SetUseHappniess(true);
+    Ball().SetUseHappniess(false);
+    RunFrames(3);
+    EXPECT_EQ(Ball().Info().MoveSpeedScale, 1.0f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
 }  // namespace

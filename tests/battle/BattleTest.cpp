@@ -1,0 +1,183 @@
+// A big level from its start to its settlement.
+#include "battle/camera/GameCamera.h"
+#include "data/DataManager.h"
+#include "data/archive/ArchiveManager.h"
+#include "data/settings/GlobalData.h"
+#include "data/statistics/LevelStatistics.h"
+#include "enemies/core/EnemyController.h"
+#include "engine/render/Camera.h"
+#include "framework/scene/SceneManager.h"
+#include "framework/settings/SetManager.h"
+#include "framework/ui/UIManager.h"
+#include "support/LevelTest.h"
+
+using namespace engine;
+using Vexa::App;
+using Vexa::Data::BattleStatus;
+using Vexa::Data::DamageType;
+
+namespace {
+
+const std::string kDrone = "- {use: Enemy/Drone, at: [0, 3]}\n";
+
+class BattleTest : public LevelTest {
+protected:
+    static void Die() { Ball().Damage(kLethalDamage, DamageType::Bullet); }
+    static int Lives() { return Player().Info().Life(); }
+
+    void WaitForNextLevel() {
+        ForgetEvents();
+        ASSERT_TRUE(RunUntil([this] { return !Raised(EventNames::Game::LevelStart).empty(); }));
+        RunFor(1);
+    }
+
+    void DieAndGiveUp() {
+        Die();
+        Play("until panel DeadPanel \n wait 3");
+        Tap("DeadPanel/Exit");
+    }
+
+    // Levels that are passed by arriving, with 2 + 2 + 3 coins.
+    void ClearBigLevel() {
+        for (const int coins : {2, 2, 3}) {
+            App::Event().Call(EventNames::Game::GotMoney, coins);
+            App::Event().Call(EventNames::Game::PlayerArrived);
+            if (App::Battle().HasNextLevel()) WaitForNextLevel();
+        }
+        Play("until panel SettlementPanel");
+    }
+
+    static void Restart() {
+        App::Battle().RestartGame([](BattleResult, const Action<>& begin) { begin(); });
+    }
+};
+
+TEST_F(BattleTest, ABigLevelCostsOneStrengthAndIsRefusedWithoutAny) {
+    BootToMenu();
+    const int strength = App::Archive().Strength();
+    StartLevel(Room());
+    EXPECT_EQ(App::Archive().Strength(), strength - 1);
+
+    App::Archive().AppendStrength(-App::Archive().Strength());
+    std::vector<BattleResult> answers;
+    const auto note = BattleCallback::Unowned([&](BattleResult result, const Action<>& begin) {
+        answers.push_back(result);
+        begin();
+    });
+    App::Battle().RestartGame(note);
+    App::Battle().NextGame(note);
+    EXPECT_EQ(answers, std::vector(2, BattleResult::NoStrength));
+    EXPECT_TRUE(App::Battle().IsLevelPlaying());
+}
+
+TEST_F(BattleTest, ThreeLivesEachStartWithFullHealthAndEndInTheSettlement) {
+    StartLevel(Room());
+    for (const int lives : {3, 2}) {
+        EXPECT_EQ(Lives(), lives);
+        App::Event().Call(EventNames::Game::GotMoney, 5);
+        DieAndGiveUp();
+        WaitForNextLevel();
+        EXPECT_FALSE(IsPlayerDead());
+        EXPECT_EQ(App::Battle().GotMoney(), 0);
+    }
+    DieAndGiveUp();
+    Play("until panel SettlementPanel");
+    EXPECT_EQ(Lives(), 1);
+    EXPECT_EQ(App::Battle().CurrentLevelStatistics().PlayerDieCnt, 3);
+    EXPECT_EQ(App::Battle().CurrentLevelStatistics().PlayCnt, 3);
+}
+
+TEST_F(BattleTest, TheBonusIsPaidOnTheFirstClearOnly) {
+    StartLevel(Room());
+    const int gold = App::Archive().Gold();
+    const int bonus = App::Data().LoadChapterBigLevel(2, 1)->ExtraGold;
+    ClearBigLevel();
+    EXPECT_EQ(App::Archive().Gold(), gold + bonus + 7);
+
+    Restart();
+    WaitForNextLevel();
+    ClearBigLevel();
+    Relaunch();
+    BootToMenu();
+    EXPECT_EQ(App::Archive().Gold(), gold + bonus + 14);
+}
+
+TEST_F(BattleTest, RoleAndEnemyEachDieOnceAndTheLastKillsCoinsCount) {
+    StartLevel(Room() + kDrone, {.rules = "{}"});
+    const auto enemy = App::Battle().Enemys().at(0);
+    enemy->Damage(kLethalDamage, DamageType::Hit);
+    enemy->Damage(kLethalDamage, DamageType::Hit);
+    RunFrames(3);
+    EXPECT_EQ(Raised(EventNames::Game::EnemyDie).size(), 1u);
+    EXPECT_GT(App::Battle().GotMoney(), 0);
+
+    WaitForNextLevel();
+    Player().Injured(kLethalDamage, DamageType::Bomb);
+    Player().Injured(kLethalDamage, DamageType::Bomb);
+    EXPECT_EQ(Raised(EventNames::Player::RoleDie).size(), 1u);
+}
+
+TEST_F(BattleTest, AFallKillsThroughTheShieldAndTheReviveWaitsOnSafeGroundForThePlayer) {
+    StartLevel("- {use: Level/Island, with: {outline: [[-3, -3], [3, -3], [3, 3], [-3, 3]]}}",
+               {.rules = "{_passMode: Arrive, _hasCliff: true, _isTeach: true}"});
+    Ball().EnableShield();
+    Steer({1, 0});
+    ASSERT_TRUE(RunUntil([] { return Ball().isDrop(); }));
+    const double leftGround = Time::Now();
+    ASSERT_TRUE(RunUntil([this] { return !Raised(EventNames::Player::RoleDie).empty(); }));
+    EXPECT_NEAR(Time::Now() - leftGround, 1.0, 0.02);
+
+    RunFor(3);
+    EXPECT_EQ(App::Battle().Status(), BattleStatus::Pause);
+    EXPECT_NEAR(Distance(Ball().Owner().Position(), Vec3(2.1f, 0, 0)), 0, 0.25f);
+    EXPECT_EQ(Lives(), 3);
+
+    Steer({0, 1});
+    EXPECT_EQ(App::Battle().Status(), BattleStatus::Start);
+    Ball().StopMove();
+    EXPECT_TRUE(Ball().IsRevShield());
+    RunFor(GlobalData::RevShieldTime() + 0.1);
+    EXPECT_FALSE(Ball().IsRevShield());
+}
+
+TEST_F(BattleTest, ALifeLostInAPitRestartsAtTheStartPoint) {
+    StartLevel("- {use: Level/Island}", {.rules = "{_passMode: Arrive, _hasCliff: true}", .start = {-1, 0}});
+    App::Battle().SetReviveCnt(0);
+    Steer({1, 0});
+    WaitForNextLevel();
+    EXPECT_EQ(Ball().Owner().Position(), Vec3(-1, 0, 0));
+}
+
+TEST_F(BattleTest, ADeathDoesNotFollowThePlayerIntoANewAttemptOrTheMenu) {
+    StartLevel(Room());
+    Die();
+    Restart();
+    RunFor(5);
+    EXPECT_TRUE(App::Battle().IsLevelPlaying());
+    EXPECT_FALSE(App::UI().GetPanel("DeadPanel"));
+
+    Die();
+    App::Battle().EndGame();
+    RunFor(5);
+    EXPECT_EQ(Scene::Name(), Vexa::SceneManager::MainSceneName);
+    EXPECT_FALSE(App::UI().GetPanel("DeadPanel"));
+    EXPECT_FALSE(App::Battle().playerSystem());
+}
+
+TEST_F(BattleTest, OnATallScreenTheCameraMovesWithoutAJumpAndTheEndMoveBeatsACloseUp) {
+    platform->SetWindowSize({540, 1080});
+    StartLevel(Room());
+    App::Set().SetSquintMode(true);
+    GameCamera& camera = *GameCamera::Inst();
+    EXPECT_NEAR(camera.Cam().FieldOfView(), 50.625f, 1e-3f);
+    EXPECT_NEAR(Length(camera.TransformDirection({0.3f, 0.4f})), 0.5f, 1e-5f);
+
+    camera.ToTransform(CloseupType::one);
+    EXPECT_NEAR(camera.Cam().FieldOfView(), 50.625f, 1e-3f);
+    RunFor(2);
+    camera.ToEndPos();
+    RunFor(3);
+    EXPECT_NEAR(Distance(camera.Cam().Owner().Position(), camera.Owner().Find("TiltedEnd")->Position()), 0, 1e-3f);
+}
+
+}  // namespace
