@@ -13,6 +13,12 @@ GameTest::GameTest() {
     registry = MakeGameRegistry();
 }
 
+void GameTest::TearDown() {
+    // The level card reports every offer of an interstitial at error level, whether or not anything went wrong.
+    while (TakeError("播放插屏是否成功")) continue;
+    EngineTest::TearDown();
+}
+
 void GameTest::Launch(const std::function<void()>& prepare) {
     StartEngine();
     if (prepare) prepare();

@@ -15,6 +15,7 @@ protected:
 
     // A fixture that prepares files or preferences first overrides this, and calls Launch when it is ready.
     void SetUp() override { Launch(); }
+    void TearDown() override;
 
     // Starts the engine anew and loads the start scene. Preferences set after a StartEngine are kept.
     // `prepare` runs between the two, to choose an ad mode or to stand in for a service.
