@@ -1,6 +1,7 @@
 #include "battle/ball/TrailController.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 
 using namespace engine;
@@ -11,4 +12,5 @@ void TrailController::Describe(Fields<TrailController>& fields) {
 
 void TrailController::Clear() {
     for (const Ref<TrailRenderer>& trail : trails) trail->Clear();
+    for (const auto& sparkles : Owner().GetComponentsInChildren<ParticleSystem>()) sparkles->Clear();
 }
