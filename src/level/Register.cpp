@@ -7,6 +7,12 @@
 #include "level/effects/PlanarRealtimeReflection.h"
 #include "level/effects/PostFog.h"
 #include "level/effects/ScanEffect.h"
+#include "level/launchers/BallLauncher.h"
+#include "level/launchers/Barrels.h"
+#include "level/launchers/Cannon.h"
+#include "level/launchers/FixCannon.h"
+#include "level/launchers/Kickers.h"
+#include "level/launchers/StopArea.h"
 #include "level/layout/Floor.h"
 #include "level/layout/LevelFrame.h"
 #include "level/layout/Scenery.h"
@@ -31,6 +37,8 @@
 #include "level/rotators/RunnerHub.h"
 #include "level/rotators/Spins.h"
 #include "level/rotators/StepRotate.h"
+#include "level/spikes/LuckerRoller.h"
+#include "level/spikes/Luckers.h"
 #include "level/traps/Boom.h"
 #include "level/traps/BrickBroken.h"
 #include "level/traps/DamageWithHit.h"
@@ -63,6 +71,9 @@ void RegisterLevel(engine::Registry& registry) {
     registry.Add<RotateProp, RotateSawSolid, StepRotate, RandomRotate, Rotate, LimitRigibody2DAngularSpeed>();
     registry.Add<RunnerHub, RunnerBlades, StepSmoothing>();
     registry.Add<hammer, DamageWithHit, TriggerHurt, BrickBroken, Boom>();
+    registry.Add<Cannon, FixCannon, StopAreaCannon, StopAreaCannon2, StopArea>();
+    registry.Add<Pointer_cannon, Power_cannon, ChocolateStick, BallLauncher, BallLauncher_Ball>();
+    registry.Add<LuckerLink, LuckerLinkMulti, LuckerPassive, LuckerRoller>();
     registry.Add<DirWall, WallTrigger, goingUp, GroundFall, GroundController>();
     registry.Add<ModeTrigger, ModeController, InOutSideTest, HappniessRoom, Magnet, RobotConsole>();
     registry.Add<FloorPattern>();

@@ -25,8 +25,11 @@ void DamageWithHit::Hurt(const Object& victim) const {
     if (receiver && _demageLayer.Contains(victim.Layer())) receiver->Damage(blood, type);
 }
 
+void KillIfRound(const Object& victim, Vexa::Data::DamageType type) {
+    const auto receiver = victim.GetComponent<ICombatController>();
+    if (receiver && victim.GetComponent<CircleCollider>()) receiver->Damage(kLethalDamage, type);
+}
+
 void TriggerHurt::OnTriggerEnter(Collider& other) {
-    const auto receiver = other.GetComponent<ICombatController>();
-    if (receiver && other.GetComponent<CircleCollider>())
-        receiver->Damage(kLethalDamage, Vexa::Data::DamageType::Lucker);
+    KillIfRound(other.Owner(), Vexa::Data::DamageType::Lucker);
 }

@@ -27,6 +27,9 @@ private:
     Vexa::Data::DamageType type = Vexa::Data::DamageType::Hit;
 };
 
+// Kills the victim if it takes damage and has a circle collider.
+void KillIfRound(const engine::Object& victim, Vexa::Data::DamageType type);
+
 // Kills anything round that enters its trigger.
 class TriggerHurt : public engine::Component {
 private:
