@@ -1,6 +1,7 @@
 #include "level/launchers/Cannon.h"
 
 #include "battle/ball/RoleController.h"
+#include "battle/camera/CameraEffectType.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"

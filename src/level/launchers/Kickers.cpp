@@ -1,6 +1,7 @@
 #include "level/launchers/Kickers.h"
 
 #include "battle/ball/RoleController.h"
+#include "battle/camera/CameraEffectType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Collision.h"
