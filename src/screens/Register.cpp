@@ -42,8 +42,40 @@
 #include "screens/settlement/SettlementPanel.h"
 #include "screens/settlement/SettlementPanel_ResourcePanel.h"
 #include "screens/settlement/SettlementPanel_ResourcePanel_Prefab.h"
+#include "screens/legacy/LanguagePanel.h"
+#include "screens/legacy/LevelPanel.h"
+#include "screens/legacy/OldMenusGallery.h"
+#include "screens/legacy/TrailingPanel.h"
+#include "screens/settings/SettingPanel.h"
+#include "screens/settings/StartPanel_SettingsPanel.h"
+#include "screens/store/MainUI_Trail.h"
+#include "screens/store/StartPanel_StorePanel.h"
+#include "screens/store/StartPanel_StorePanel_Trail.h"
+#include "screens/store/StoreControls.h"
+#include "screens/store/TrailingGoodsPrefab.h"
+#include "screens/store/carousel/RoleSlide.h"
+#include "screens/store/carousel/StartPanel_StorePanel_Ball.h"
+#include "screens/store/carousel/UI_RoleTouchPad.h"
 
 void RegisterScreens(engine::Registry& registry) {
+    registry.Add<LanguagePanel>();
+    registry.Add<LevelPanel>();
+    registry.Add<LevelPanel_Btn>();
+    registry.Add<MainUI_Trail>();
+    registry.Add<OldMenusGallery>();
+    registry.Add<RoleSlide>();
+    registry.Add<SettingPanel>();
+    registry.Add<StartPanel_SettingsPanel>();
+    registry.Add<StartPanel_StoreBtn>();
+    registry.Add<StartPanel_StorePanel>();
+    registry.Add<StartPanel_StorePanel_Ball>();
+    registry.Add<StartPanel_StorePanel_Trail>();
+    registry.Add<StartPanel_StoreToggle>();
+    registry.Add<StartPanel_StoreTouchPad>();
+    registry.Add<TrailingGoodsPrefab>();
+    registry.Add<TrailingPanel>();
+    registry.Add<TrailingPanel_Store>();
+    registry.Add<UI_RoleTouchPad>();
     registry.Add<AddResourcePanel>();
     registry.Add<CommonResourcePrefab>();
     registry.Add<CommonResource_AddPrefab>();

@@ -23,6 +23,9 @@
 #include "screens/menu/stage/MainUI_ShopLight.h"
 #include "screens/menu/stage/SceneSlide.h"
 #include "screens/menu/strip/CommonLevelPanel.h"
+#include "screens/store/StartPanel_StorePanel.h"
+#include "screens/store/StartPanel_StorePanel_Trail.h"
+#include "screens/store/TrailingGoodsPrefab.h"
 #include "services/ads/AdsRequestHelper.h"
 
 using namespace engine;
@@ -106,6 +109,10 @@ bool StartPanel::IsDrak() const {
 
 Hook<>& StartPanel::OnChangeChapterEvent() const {
     return SceneSlide::Init()->OnChangeChapter;
+}
+
+int StartPanel::CurrentRoleId() const {
+    return _storePanel->List().CurrentData()->Data().Item->ID;
 }
 
 void StartPanel::OnCreate() {

@@ -9,6 +9,7 @@
 class CommonLevelPanel;
 class StartPanel_ChildPanel;
 class StartPanel_MainPanel;
+class StartPanel_StorePanel;
 
 namespace engine {
 class Image;
@@ -34,6 +35,8 @@ public:
     int CurrentChapterId() const;
     bool IsDrak() const;
     engine::Hook<>& OnChangeChapterEvent() const;
+    // The item in the middle of the store's row.
+    int CurrentRoleId() const;
 
     void OnHomeToggleTriger(bool isOk);
     void OnStoreToggleTriger(bool isOk);
@@ -68,7 +71,7 @@ private:
     engine::Ref<engine::Toggle> HomeToggle;
     engine::Ref<engine::Toggle> EventToggle;
     engine::Ref<StartPanel_MainPanel> mainPanel;
-    engine::Ref<StartPanel_ChildPanel> _storePanel;
+    engine::Ref<StartPanel_StorePanel> _storePanel;
     engine::Ref<StartPanel_ChildPanel> _settingPanel;
     engine::Ref<engine::Object> _eventPanel;
     engine::Ref<engine::CanvasGroup> EuPanel;  // the consent box

@@ -1,5 +1,6 @@
 #include "screens/level/equipment/UIGoodsData.h"
 
+#include "data/DataManager.h"
 #include "data/archive/ArchiveManager.h"
 #include "framework/App.h"
 
@@ -19,4 +20,13 @@ void UIGoodsData::Select() const {
     } else {
         App::Archive().SetLastSelectRole(Item->ID);
     }
+}
+
+std::vector<UIGoodsData> GoodsOfType(Vexa::Data::ItemType type) {
+    std::vector<UIGoodsData> found;
+    for (const Vexa::Data::GoodsData& goods : App::Data().LoadGoodsList()) {
+        const Vexa::Data::ItemData* item = App::Data().LoadItem(goods.ItemID);
+        if (item && item->Type == type) found.push_back({item, &goods});
+    }
+    return found;
 }

@@ -13,3 +13,6 @@ struct UIGoodsData {
     bool IsSelected() const;
     void Select() const;
 };
+
+// The balls or the trails that are on sale, in the order of the goods table.
+std::vector<UIGoodsData> GoodsOfType(Vexa::Data::ItemType type);
