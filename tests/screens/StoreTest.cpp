@@ -42,7 +42,8 @@ protected:
     void OpenOldMenu(const std::string& button) {
         BootToMenu();
         App::Scene().LoadSceneAsync("Dev/OldMenus");
-        Play("until scene Dev/OldMenus \n until panel StartPanel \n wait 1 \n tap Gallery/Buttons/" + button + " \n wait 1");
+        Play("until scene Dev/OldMenus \n until panel StartPanel \n wait 1 \n tap Gallery/Buttons/" + button +
+             " \n wait 1");
     }
 
     void Choose(const std::string& path) {
@@ -61,7 +62,9 @@ protected:
     static void SetGold(int gold) { App::Archive().AppendGold(gold - App::Archive().Gold()); }
     static float ScreenX(const std::string& path) { return Ui::ScreenArea(*Widget(path)).Center().x; }
     static std::string Words(const std::string& path) { return Widget(path)->GetComponent<Text>()->GetText(); }
-    static bool IsPreviewed(const std::string& path) { return static_cast<bool>(MainUI_Trail::Inst()->Owner().Find(path)); }
+    static bool IsPreviewed(const std::string& path) {
+        return static_cast<bool>(MainUI_Trail::Inst()->Owner().Find(path));
+    }
     static int ShownItem() { return Scene::FindComponent<UI::Panel::StartPanel>()->CurrentRoleId(); }
 
     static bool IsOnScreen(const std::string& words) {

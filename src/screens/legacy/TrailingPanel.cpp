@@ -10,8 +10,8 @@
 #include "framework/App.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIText.h"
-#include "screens/store/MainUI_Trail.h"
 #include "screens/level/equipment/UIGoodsData.h"
+#include "screens/store/MainUI_Trail.h"
 #include "screens/store/TrailingGoodsPrefab.h"
 
 using namespace engine;

@@ -26,8 +26,8 @@ constexpr std::array kGraphicsLabels{"Low", "Middle", "High"};
 constexpr int kGraphicsCount = kGraphicsLabels.size();
 
 // In the order of LanguageType, whose values count from 1.
-constexpr std::array<std::string_view, 10> kLanguageNames{
-    "简体中文", "English", "日本語", "Português", "Français", "Deutsche", "Español", "русскийязык", "繁體中文", "한국어"};
+constexpr std::array<std::string_view, 10> kLanguageNames{"简体中文", "English", "日本語",      "Português", "Français",
+                                                          "Deutsche", "Español", "русскийязык", "繁體中文",  "한국어"};
 
 constexpr float kSlideSeconds = 0.3f;
 // In reference pixels.
@@ -63,7 +63,8 @@ void SettingPanel::Describe(Fields<SettingPanel>& fields) {
         .Method("OnGraphicUp", &SettingPanel::OnGraphicUp)
         .Method("OnGraphicDown", &SettingPanel::OnGraphicDown)
         .Method("OnLanguageClick", static_cast<void (SettingPanel::*)()>(&SettingPanel::OnLanguageClick))
-        .Method("OnLanguageChosen", static_cast<void (SettingPanel::*)(const std::string&)>(&SettingPanel::OnLanguageClick))
+        .Method("OnLanguageChosen",
+                static_cast<void (SettingPanel::*)(const std::string&)>(&SettingPanel::OnLanguageClick))
         .Method("OnBackClick", &SettingPanel::OnBackClick);
 }
 

@@ -15,9 +15,9 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/ui/UIText.h"
 #include "screens/common/ScreenTools.h"
+#include "screens/level/equipment/UIGoodsData.h"
 #include "screens/menu/CentredRow.h"
 #include "screens/store/MainUI_Trail.h"
-#include "screens/level/equipment/UIGoodsData.h"
 #include "screens/store/TrailingGoodsPrefab.h"
 
 using namespace engine;
@@ -93,8 +93,10 @@ void StartPanel_StorePanel_Trail::Snap(EntryRef entry, float seconds) {
     scrollTweener.Complete();
     isMoving = true;
     CurrentGameObjectIndex = static_cast<int>(std::ranges::find(goodsPrefabList, entry) - goodsPrefabList.begin());
-    scrollTweener = ScrollTo(*scroll_, CalculationScrollRect(CurrentGameObjectIndex), seconds)
-                        .OnComplete({this, [this] { isMoving = false; }});
+    scrollTweener =
+        ScrollTo(*scroll_, CalculationScrollRect(CurrentGameObjectIndex), seconds).OnComplete({this, [this] {
+                                                                                                   isMoving = false;
+                                                                                               }});
 }
 
 float StartPanel_StorePanel_Trail::CalculationScrollRect(int target) {

@@ -9,9 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "framework/App.h"
 #include "framework/resource/ResourceManager.h"
+#include "screens/level/equipment/UIGoodsData.h"
 #include "screens/menu/stage/MainSceneCamera.h"
 #include "screens/menu/stage/MainSceneShowRoleInfo.h"
-#include "screens/level/equipment/UIGoodsData.h"
 
 using namespace engine;
 using namespace Vexa;

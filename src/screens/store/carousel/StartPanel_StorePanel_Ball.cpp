@@ -9,9 +9,9 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/ui/UIText.h"
 #include "screens/common/ScreenTools.h"
+#include "screens/level/equipment/UIGoodsData.h"
 #include "screens/menu/stage/MainSceneShowRoleInfo.h"
 #include "screens/store/MainUI_Trail.h"
-#include "screens/level/equipment/UIGoodsData.h"
 #include "screens/store/carousel/UI_RoleTouchPad.h"
 
 using namespace engine;
