@@ -39,12 +39,15 @@ void BattleManager::StartGameActivity(BattleCallback callback, int chapterId, in
 }
 
 void BattleManager::StartInOpenScene() {
+    // The scene's enemies have reported to the battle before this one. Those that lie in ambush are hidden by now.
+    const std::vector<Ref<EnemyController>> enemies = Enemys();
     const ArchiveManager& archive = App::Archive();
     Replace(std::make_unique<NormalBattle>(
         *this, NormalBattleData{{1, 1, archive.LastSelectRole(), archive.LastSelectTrail()}}));
     _current->AdoptScene(Scene::Name());
-    // The scene's enemies have reported to the battle before this one.
-    for (const Ref<EnemyController>& enemy : Scene::FindComponents<EnemyController>()) AddEnemy(*enemy);
+    for (const Ref<EnemyController>& enemy : enemies) {
+        if (enemy) AddEnemy(*enemy);
+    }
 }
 
 bool BattleManager::ReduceStrength() {

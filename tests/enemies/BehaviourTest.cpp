@@ -219,6 +219,11 @@ TEST_F(EnemyTest, AnAmbushCountsBeforeItArrives) {
     EXPECT_FALSE(ambush->Find("Entrance"));
 }
 
+TEST_F(EnemyTest, AnAmbushCountsInALevelThatIsOpenedAlone) {
+    OpenScene("Levels/1-10");  // Nothing but ambushes.
+    EXPECT_GT(App::Battle().EnemyCount(), 0);
+}
+
 TEST_F(EnemyTest, TheShowroomRunsWithoutErrors) {
     OpenScene("Dev/Enemies");
     const Ref<Object> rider = Scene::Find("Patrol/Rider");
