@@ -15,13 +15,10 @@ void EnemyAim::OnFrame() {
     if (isFirstSight) target = PlayerTarget();
     if (!target) return;
 
-    const Quat facing = FacingPoint(Owner(), target->Position());
     if (isFirstSight && startAim) {
-        Owner().SetRotation(facing);
+        Owner().SetRotation(FacingPoint(Owner(), target->Position()));
     } else if (aiming) {
-        // By angles, not quaternions, which lose the tiny steps of bullet time.
-        const float angle = MoveTowardsAngle(Owner().Euler().z, ToEuler(facing).z, aimSpeed * Time::Delta());
-        Owner().SetRotation(TurnZ(angle));
+        TurnTowards(Owner(), target->Position2D() - Owner().Position2D(), aimSpeed);
     }
 }
 

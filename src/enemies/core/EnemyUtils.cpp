@@ -2,8 +2,10 @@
 
 #include "battle/BattleManager.h"
 #include "battle/player/PlayerSystem.h"
+#include "data/settings/LayerResources.h"
 #include "engine/scene/Scene.h"
 #include "framework/App.h"
+#include "framework/combat/BoomUtils.h"
 #include "framework/combat/ICombatController.h"
 #include "framework/tools/MathUtils.h"
 
@@ -15,6 +17,25 @@ namespace EnemyUtils {
 Ref<Object> PlayerTarget() {
     const Ref<PlayerSystem> player = App::Battle().playerSystem();
     return player ? player->target() : nullptr;
+}
+
+Ref<Object> PlayerBody() {
+    const Ref<PlayerSystem> player = App::Battle().playerSystem();
+    if (!player || !player->current()) return nullptr;
+    if (App::Battle().playerMode() != LevelPlayerMode::Ball && !player->isRobot()) return nullptr;
+    return player->current()->gameObject();
+}
+
+void TurnTowards(Object& object, Vec2 direction, float degreesPerSecond) {
+    // By angles, not quaternions, which lose the tiny steps of bullet time.
+    const float goal = ToEuler(Tool::MathUtils::LookRotation2D(direction)).z;
+    object.SetRotation(TurnZ(MoveTowardsAngle(object.Euler().z, goal, degreesPerSecond * Time::Delta())));
+}
+
+void Blast(Vec3 center, float radius) {
+    Tool::BoomUtils::RadiusClear(
+        center, radius,
+        LayerResources::player() | LayerResources::enemy() | LayerResources::brickWall() | LayerResources::boom());
 }
 
 Quat FacingPoint(const Object& object, Vec3 point) {
