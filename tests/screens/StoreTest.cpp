@@ -89,7 +89,7 @@ TEST_F(StoreTest, ABallAndATrailAreBoughtWornAndKept) {
     EXPECT_TRUE(IsPreviewed("Ball/BallSwift"));
     EXPECT_EQ(Words("Buy/Price/Number"), "x300");
     Choose("StorePage/Buy");
-    EXPECT_EQ(Words("StorePage/Buy/Label"), "EQUIPPED");
+    EXPECT_EQ(Words("StorePage/Action"), "EQUIPPED");
     EXPECT_FALSE(Ui::FindReach(*Widget("StorePage/Buy")).point);
 
     Choose("Kinds/Trails");
@@ -123,7 +123,7 @@ TEST_F(StoreTest, LookingChangesNothingUntilTheButtonIsPaidOrPressed) {
     Choose("StorePage/Buy");
     Choose("Row/BallCore");
     EXPECT_EQ(App::Archive().LastSelectRole(), 3);
-    EXPECT_EQ(Words("StorePage/Buy/Label"), "EQUIP");
+    EXPECT_EQ(Words("StorePage/Action"), "EQUIP");
     Choose("StorePage/Buy");
     EXPECT_EQ(App::Archive().LastSelectRole(), 1);
     EXPECT_EQ(Raised(EventNames::SDK::OnStore).size(), 1u);
