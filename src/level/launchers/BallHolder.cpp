@@ -65,11 +65,9 @@ void BallHolder::Hold(RoleController& ball) {
 Routine BallHolder::FollowFinger() {
     for (;;) {
         co_await NextFrame();
-        if (!App::Time().IsPause()) {
-            Operate();
-        } else if (App::Input().GetAxisUp()) {
-            App::Time().OverBulletTime();  // The pause has taken the finger off the stick.
-        }
+        if (!App::Time().IsPause()) Operate();
+        // The ball, which would see to this, cannot feel the stick now.
+        if (App::Input().GetAxisUp()) App::Time().OverBulletTime();
     }
 }
 
@@ -77,6 +75,7 @@ RoleController& BallHolder::Launch() {
     Ball().SetVelocity(Heading() * AttackSpeed);
     _holding = nullptr;
     _followFinger.Stop();
+    App::Time().OverBulletTime();
     onFired();
     return *std::exchange(_bindTarget, nullptr);
 }

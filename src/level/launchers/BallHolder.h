@@ -48,7 +48,7 @@ protected:
     Vexa::Player::RoleController& Ball() const;
     // Ends the ball's flight, takes the stick from it and zooms the camera.
     void Hold(Vexa::Player::RoleController& ball);
-    // Sends the ball along the heading and ends the hold. The caller starts the flight.
+    // Sends the ball along the heading, and ends the hold and any slow motion. The caller starts the flight.
     Vexa::Player::RoleController& Launch();
 
 private:

@@ -130,10 +130,7 @@ void StopAreaCannon2::Describe(Fields<StopAreaCannon2>& fields) {
 void StopAreaCannon2::FollowButton() {
     if (App::Input().GetAxisDown())
         App::Time().StartBulletTime(bulletTime == 0.0f ? Ball().Info().Data().BulletTime : bulletTime);
-    if (App::Input().GetAxisUp()) {
-        CannonAttack();
-        App::Time().OverBulletTime();
-    }
+    if (App::Input().GetAxisUp()) CannonAttack();
 }
 
 void StopAreaCannon2::StartFlight(RoleController& ball) {

@@ -9,7 +9,6 @@
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
 #include "framework/input/InputManager.h"
-#include "framework/time/TimeManager.h"
 
 using namespace engine;
 using namespace Vexa;
@@ -69,10 +68,7 @@ void Cannon::FollowStick() {
     if (stick != Vec2(0.0f)) Body().SetRotation(Facing(stick));
     if (input.GetAxisDown()) arrowDir = ArrowDirMax;
     if (input.GetAxisPress()) AxisMagnitude = Length(stick);
-    if (!input.GetAxisUp()) return;
-
-    App::Time().OverBulletTime();
-    if (AxisMagnitude > kDeadZone || isDontUseDiezom) CannonAttack();
+    if (input.GetAxisUp() && (AxisMagnitude > kDeadZone || isDontUseDiezom)) CannonAttack();
 }
 
 void Cannon::SetArrowLength(float length) {

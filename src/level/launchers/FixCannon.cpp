@@ -5,7 +5,6 @@
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
 #include "framework/input/InputManager.h"
-#include "framework/time/TimeManager.h"
 
 using namespace engine;
 using namespace Vexa;
@@ -34,9 +33,7 @@ void FixCannon::OnTriggerEnter(Collider& other) {
 
 void FixCannon::Operate() {
     Ball().Owner().SetPosition(Owner().Position());
-    if (!App::Input().GetAxisDown()) return;
-    App::Time().OverBulletTime();
-    CannonAttack();
+    if (App::Input().GetAxisDown()) CannonAttack();
 }
 
 void FixCannon::CannonAttack() {
