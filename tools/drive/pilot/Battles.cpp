@@ -56,17 +56,16 @@ class Attempt : public Tracked {
 public:
     explicit Attempt(Driver& driver) : _driver(driver), _pilot(driver) {
         App::Event().Add(EventNames::Player::RoleDie, this, &Attempt::OnDeath);
-        App::Event().Add(EventNames::Game::LevelStart, this, [this] { _isRestarted = true; });
+        App::Event().Add(EventNames::Game::LevelStart, this, [this] { _pilot.Restart(); });
+        App::Event().Add(EventNames::Game::LevelEnd, this, [this] { _isWon = App::Battle().IsSuccess(); });
     }
 
     Victory Run() {
         const double start = Time::Now();
         const double deadline = Time::RealNow() + kLongestLevel;
-        while (App::Battle().IsLevelPlaying() || !App::Battle().IsSuccess() || Scene::Name() != _victory.scene ||
-               IsDead()) {
+        while (!_isWon) {
             if (_driver.HasQuit() || !App::Battle().IsGameStart()) Fail("the battle was left");
             if (Time::RealNow() > deadline || _victory.deaths.size() > kMostDeaths) Fail("it takes too long");
-            if (std::exchange(_isRestarted, false)) _pilot.Restart();
             Act();
         }
         _victory.seconds = static_cast<float>(Time::Now() - start);
@@ -75,8 +74,6 @@ public:
     }
 
 private:
-    static bool IsDead() { return App::Battle().playerSystem()->Info().HP() <= 0; }
-
     void Act() {
         if (App::Battle().IsLevelPlaying() && !Engine::Current().Foreground()) {
             _pilot.Fly();
@@ -115,7 +112,7 @@ private:
     Driver& _driver;
     Pilot _pilot;
     Victory _victory{Scene::Name(), 0.0f, {}};
-    bool _isRestarted = false;
+    bool _isWon = false;
 };
 
 }  // namespace

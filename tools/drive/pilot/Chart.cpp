@@ -18,14 +18,14 @@ constexpr float kFooting = 0.1f;     // how far past a floor's edge the player d
 constexpr float kNewHazardSeconds = 0.15f;  // until then, a bullet cannot be told from a spike
 
 constexpr float kNearWallToll = 0.5f;
-constexpr float kBrickToll = 2.0f;
+constexpr float kObstacleToll = 2.0f;  // bricks, and launchers that are only in the way
 constexpr float kHazardToll = 40.0f;
 constexpr float kShunToll = 2.0f;
 constexpr float kShunRadius = 1.5f;
 
 bool IsScenery(const Thing& thing) {
     if (thing.kind == Kind::Hazard) return thing.IsSettled() && thing.Age() > kNewHazardSeconds;
-    return (thing.kind == Kind::Wall || thing.kind == Kind::Brick || thing.kind == Kind::Ground) && thing.IsSettled();
+    return thing.kind != Kind::Enemy && thing.kind != Kind::Goal && thing.kind != Kind::Curio && thing.IsSettled();
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void Chart::Paint(const Thing& thing) {
         if (thing.kind == Kind::Ground) {
             cell.hasFloor = true;
         } else if (thing.kind != Kind::Wall) {
-            cell.toll = std::max(cell.toll, thing.kind == Kind::Brick ? kBrickToll : kHazardToll);
+            cell.toll = std::max(cell.toll, thing.kind == Kind::Hazard ? kHazardToll : kObstacleToll);
         } else if (thing.passage == Vec2(0.0f)) {
             cell.room = std::min(cell.room, distance);
         } else if (distance < _radius) {
@@ -115,11 +115,13 @@ void Chart::ClearRoutes() {
     _destinations.clear();
 }
 
-bool Chart::AddDestination(const Shape& shape, float reach, float distance, const std::function<bool(Vec2)>& accept) {
+bool Chart::AddDestination(const Shape& shape, float reach, const std::function<float(Vec2)>& distanceOf) {
     const std::size_t before = _destinations.size();
     VisitNear(shape, reach, [&](int index, float) {
         Cell& cell = _cells[index];
-        if (distance >= cell.distance || cell.room < _radius - kSqueeze || (accept && !accept(PointOf(index)))) return;
+        if (cell.room < _radius - kSqueeze) return;
+        const float distance = distanceOf(PointOf(index));
+        if (distance >= cell.distance) return;
         cell.distance = distance;
         _destinations.push_back(index);
     });

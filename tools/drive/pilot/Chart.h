@@ -27,10 +27,9 @@ public:
     void Shun(engine::Vec2 point);
 
     void ClearRoutes();
-    // Makes a destination of each free place within `reach` of the shape that `accept` agrees to, `distance` away from
+    // Makes a destination of each free place within `reach` of the shape. `distanceOf` tells how far that still is from
     // the real goal. Answers whether that is a shorter way for any of them.
-    bool AddDestination(const Shape& shape, float reach, float distance,
-                        const std::function<bool(engine::Vec2)>& accept = {});
+    bool AddDestination(const Shape& shape, float reach, const std::function<float(engine::Vec2)>& distanceOf);
     // Finds the ways to the destinations that have been added.
     void Spread();
 

@@ -136,7 +136,7 @@ float LookAhead::MeetThings(Chain& chain, int moment) const {
 
 bool LookAhead::IsDeadly(Vec2 point, float ahead) const {
     return std::ranges::any_of(_hazards, [&](const Thing* hazard) {
-        return hazard->DistanceAt(point, ahead) < _body.radius + kGraze && hazard->IsOnAt(ahead);
+        return hazard->DistanceAt(point, ahead) < _body.radius + _margin / 2.0f && hazard->IsOnAt(ahead);
     });
 }
 

@@ -62,16 +62,20 @@ void Navigator::Update(const Survey& survey, const Body& body, float range) {
 
     const bool isWandering = Time::Now() < _wanderUntil;
     const bool isStale = isRedrawn || range != _range || !AreAlike(places, _places);
-    const bool isLost = _chart.DistanceAt(body.position) >= Chart::kUnreachable;
+    // In a flight the ball is off every route, and needs the routes that it had.
+    const bool isLost = _chart.At(body.position).hasFloor && _chart.DistanceAt(body.position) >= Chart::kUnreachable;
     if (isStale || isLost || (_isExploring && hasTriedOne) || isWandering != _wasWandering) {
         _wasWandering = isWandering;
         _places = std::move(places);
         _range = range;
         RouteTo(_places, range, survey, body);
-        _isExploring = isWandering || _chart.DistanceAt(body.position) >= Chart::kUnreachable;
+        const bool hasWay =
+            !_chart.At(body.position).hasFloor || _chart.DistanceAt(body.position) < Chart::kUnreachable;
+        if (std::exchange(_hasWay, hasWay) != hasWay && hasWay) ++_leg;
+        _isExploring = isWandering || !hasWay;
         if (_isExploring) RouteToCurios(survey, body);
     }
-    if (_isExploring && !isWandering) _intent += ", to which it sees no way";
+    if (!_hasWay) _intent += ", to which it sees no way";
 }
 
 void Navigator::Wander() {
@@ -82,6 +86,7 @@ Ref<Object> Navigator::NextHint(const Body& body) {
     const Ref<Object> hint = Scene::Find(fmt::format("Via{}", _hintsPassed + 1));
     if (!hint || Distance(hint->Position2D(), body.position) > kHintRadius + body.radius) return hint;
     ++_hintsPassed;
+    ++_leg;
     return NextHint(body);
 }
 
@@ -93,31 +98,40 @@ Navigator::Things Navigator::Quarry(const Survey& survey) const {
 void Navigator::RouteTo(const std::vector<Shape>& places, float range, const Survey& survey, const Body& body) {
     _chart.ClearRoutes();
     for (const Shape& place : places) {
-        const auto hasClearShot = [&](Vec2 from) {
+        const auto ifClearShot = [&](Vec2 from) {
             const Vec2 way = place.points.front() - from;
-            return Length(way) > range / 2.0f && _chart.At(from).hasFloor &&
-                   !Physics::CircleCast(from, body.radius / 2.0f, way, Length(way) - place.radius,
-                                        LayerResources::wall(), Triggers::Ignore);
+            const bool isClear = Length(way) > range / 2.0f && _chart.At(from).hasFloor &&
+                                 !Physics::CircleCast(from, body.radius / 2.0f, way, Length(way) - place.radius,
+                                                      LayerResources::wall(), Triggers::Ignore);
+            return isClear ? 0.0f : Chart::kUnreachable;
         };
-        if (range == 0.0f || !_chart.AddDestination(place, range - place.radius, 0.0f, hasClearShot))
-            _chart.AddDestination(place, body.radius / 2.0f, 0.0f);
+        if (range == 0.0f || !_chart.AddDestination(place, range - place.radius, ifClearShot))
+            _chart.AddDestination(place, body.radius / 2.0f, [](Vec2) { return 0.0f; });
     }
     _chart.Spread();
     if (body.canStand) return;
 
-    // A launcher is as near as the best place that it throws the ball to, which may be another launcher.
+    // A launcher may throw the ball to another, so this goes on while the ways get shorter.
     const Things launchers = survey.All(Kind::Launcher);
     bool isShorter = true;
     for (std::size_t round = 0; round < launchers.size() && std::exchange(isShorter, false); ++round) {
-        for (const Thing* launcher : launchers) {
-            Launch launch = launcher->launch;
-            if (launcher->HasMoved()) launch.direction.reset();
-            const Landing landing = FindLanding(survey, _chart, launcher->Center(), body.radius, launch);
-            const float reach = launcher->object->GetComponent<Collider>()->IsTrigger() ? 0.0f : body.radius;
-            isShorter |= _chart.AddDestination(launcher->shape, reach, landing.distance + kLaunchToll);
-        }
+        for (const Thing* launcher : launchers) isShorter |= RouteThrough(*launcher, survey, body);
         _chart.Spread();
     }
+}
+
+// A launcher is as near as the best place that it throws the ball to.
+bool Navigator::RouteThrough(const Thing& launcher, const Survey& survey, const Body& body) {
+    if (launcher.launch.needsRunUp) {
+        return _chart.AddDestination(launcher.shape, kLongestRunUp - body.radius, [&](Vec2 from) {
+            if (launcher.shape.DistanceTo(from) < 2.0f * body.radius) return Chart::kUnreachable;
+            return TryRunUp(survey, _chart, launcher, from, body.radius) + kLaunchToll;
+        });
+    }
+    Launch launch = launcher.launch;
+    if (launcher.HasMoved()) launch.direction.reset();
+    const float distance = FindLanding(survey, _chart, launcher.Center(), body.radius, launch).distance + kLaunchToll;
+    return _chart.AddDestination(launcher.shape, 0.8f * body.radius, [distance](Vec2) { return distance; });
 }
 
 void Navigator::RouteToCurios(const Survey& survey, const Body& body) {

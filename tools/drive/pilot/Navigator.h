@@ -19,6 +19,8 @@ public:
     void Restart() { _hintsPassed = 0; }
 
     const Chart& Map() const { return _chart; }
+    // Changes when a hint has been passed, or a way has opened.
+    int Leg() const { return _leg; }
     // For a failure's text.
     const std::string& Intent() const { return _intent; }
 
@@ -28,12 +30,15 @@ private:
     engine::Ref<engine::Object> NextHint(const Body& body);
     Things Quarry(const Survey& survey) const;
     void RouteTo(const std::vector<Shape>& places, float range, const Survey& survey, const Body& body);
+    bool RouteThrough(const Thing& launcher, const Survey& survey, const Body& body);
     void RouteToCurios(const Survey& survey, const Body& body);
 
     Chart _chart;
     std::vector<Shape> _places;  // what the routes were made for
     float _range = 0.0f;
     int _hintsPassed = 0;
+    int _leg = 0;
+    bool _hasWay = true;
     std::set<engine::Ref<engine::Object>> _tried;
     double _wanderUntil = 0.0;
     bool _wasWandering = false;

@@ -8,13 +8,14 @@
 #include "battle/player/PlayerSystem.h"
 #include "battle/robot/RobotController.h"
 #include "drive/Driver.h"
-#include "drive/pilot/Shot.h"
 #include "enemies/core/EnemyController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/App.h"
 #include "framework/time/TimeManager.h"
 #include "framework/ui/UIManager.h"
+#include "level/launchers/BallHolder.h"
+#include "level/paths/TimePathRunnerEx.h"
 
 using namespace engine;
 using Vexa::App;
@@ -26,6 +27,8 @@ constexpr float kGlanceSeconds = 0.05f;  // of game time between two looks
 constexpr int kMostCoastFrames = 12;     // for when game time all but stands still
 constexpr float kPatienceSeconds = 6.0f;
 constexpr float kBankShotRange = 3.5f;
+constexpr float kLongestAim = 8.0f;
+constexpr float kTouchFrames = 2.0f;  // from a touch to the shot
 
 // Its styles, taken in turn: the gap that it keeps from danger, and the share of a gun's range at which it fights.
 constexpr std::array kMargins{0.6f, 1.0f, 0.35f, 1.4f};
@@ -50,8 +53,7 @@ void Pilot::Fly() {
     Observe();
     NoteProgress();
     if (Player().isRobot()) return Walk();
-    if (const Thing* launcher = Holder()) return Fire(*launcher);
-    _heldSince.reset();
+    if (const Ref<BallHolder> holder = BallHolder::Holding()) return Fire(*holder);
     if (!Player().enableInput() || !Player().role()->Owner().IsActive() || KeepsFlying()) {
         _stick.LetGo();
         return Coast(kGlanceSeconds / 2.0f);
@@ -78,7 +80,9 @@ void Pilot::NoteProgress() {
     int health = 0;
     for (const Ref<EnemyController>& enemy : App::Battle().Enemys()) health += enemy ? enemy->Hp() : 0;
     const float distance = _navigator.Map().DistanceAt(_body.position);
-    if (std::exchange(_enemyHealth, health) != health || distance < _nearest - 1.0f) {
+    if (health != _enemyHealth || _navigator.Leg() != _leg || distance < _nearest - 1.0f) {
+        _enemyHealth = health;
+        _leg = _navigator.Leg();
         _nearest = distance;
         _progressAt = _styleChangedAt = Time::Now();
     } else if (Since(_styleChangedAt) > kPatienceSeconds) {
@@ -90,6 +94,7 @@ void Pilot::NoteProgress() {
 void Pilot::LearnFromDeath() {
     ++_setbacks;
     _navigator.Shun(_body.position);
+    _nearest = Chart::kUnreachable;
 }
 
 float Pilot::SecondsStuck() const {
@@ -126,10 +131,25 @@ void Pilot::Roll() {
         _stick.Hold(heading == _body.heading && !IsSwipeAwaited() ? Vec2(0.0f) : heading);
         _stick.LetGo();
     }
+    if (IsAtTimeWall()) {
+        _stick.Hold({});
+    } else {
+        _stick.LetGo();
+    }
     Coast(kGlanceSeconds / 2.0f);
 }
 
+// Such a wall stays open only in bullet time.
+bool Pilot::IsAtTimeWall() const {
+    constexpr float kNear = 2.5f;
+    return std::ranges::any_of(_survey.All(Kind::Brick), [this](const Thing* wall) {
+        return wall->object && wall->object->GetComponent<TimePathRunnerEx>() &&
+               Distance(wall->object->Parent()->Position2D(), _body.position) < kNear;
+    });
+}
+
 Vec2 Pilot::ChooseHeading() const {
+    if (const auto runUp = FindRunUp(_survey, _navigator.Map(), _body)) return *runUp;
     const LookAhead lookAhead(_survey, _navigator.Map(), _body, Margin());
     if (!_body.ramsEnemies) {
         if (const auto shot = FindBankShot(_survey, lookAhead, _body, Player().role()->MayStrike())) return *shot;
@@ -142,34 +162,67 @@ bool Pilot::KeepsFlying() const {
     const Vexa::Player::RoleController& ball = *Player().role();
     if (!ball.IsCannon() || IsSwipeAwaited()) return false;
     const Chart& chart = _navigator.Map();
-    if (!chart.At(_body.position).hasFloor) return true;
-    const Launch rest{_body.heading, Length(ball.Velocity()), ball.CannonTime() - ball.CannonTimer()};
+    if (!chart.At(_body.position).hasFloor || !chart.At(_body.position + _body.heading * _body.radius).hasFloor)
+        return true;
+    const Launch rest{_body.heading, Length(ball.GetComponent<Rigidbody>()->Velocity()),
+                      ball.CannonTime() - ball.CannonTimer()};
     const Landing landing = FindLanding(_survey, chart, _body.position, _body.radius, rest);
     return landing.seconds > kGlanceSeconds && landing.distance < chart.DistanceAt(_body.position) + 1.0f;
 }
 
-// The launcher that has the ball and waits for the player to fire it.
-const Thing* Pilot::Holder() const {
-    if (Player().enableInput() || Player().role()->isMoving()) return nullptr;
-    for (const Thing* launcher : _survey.All(Kind::Launcher)) {
-        if (launcher->shape.DistanceTo(_body.position) < 3.0f * _body.radius) return launcher;
+void Pilot::Fire(const BallHolder& holder) {
+    _stick.LetGo();
+    if (!holder.IsReady()) return Coast(kGlanceSeconds);
+    const Landing best = LandingFrom(holder, std::nullopt);
+    switch (holder.Trigger()) {
+        case BallHolder::Gesture::Aim: _stick.Hold(best.heading == Vec2(0.0f) ? holder.Heading() : best.heading); break;
+        case BallHolder::Gesture::Touch:
+            AwaitAim(best);
+            _stick.Hold({});
+            break;
+        case BallHolder::Gesture::Lift:
+            _stick.Hold({});
+            AwaitAim(best);
+            break;
     }
-    return nullptr;
+    _stick.LetGo();
 }
 
-void Pilot::Fire(const Thing& launcher) {
-    if (!_heldSince) _heldSince = Time::Now();
-    const auto landingOf = [&](std::optional<Vec2> direction) {
-        const Launch launch{direction, launcher.launch.speed, launcher.launch.seconds};
-        return FindLanding(_survey, _navigator.Map(), launcher.Center(), _body.radius, launch);
-    };
-    const Landing best = landingOf(std::nullopt);
-    // A barrel that turns by itself is fired when it points nearly the best way; the longer it takes, the less nearly.
-    const bool isWorthWaiting = launcher.launch.direction && launcher.HasMoved();
-    if (isWorthWaiting && landingOf(launcher.launch.direction).distance > best.distance + 1.0f + Since(*_heldSince))
-        return _driver.RunFrame();
-    _stick.Hold(best.heading == Vec2(0.0f) ? Vec2(0.0f, 1.0f) : best.heading);
-    _stick.LetGo();
+// Until the launcher is about to point nearly the best way, with nothing in the line of fire. The longer that takes,
+// the less nearly will do.
+void Pilot::AwaitAim(const Landing& best) {
+    const Ref<BallHolder> holder = BallHolder::Holding();
+    const double start = Time::Now();
+    while (holder && holder->IsReady() && !_driver.HasQuit() && !App::Time().IsPause() && Since(start) < kLongestAim) {
+        const Vec2 before = holder->Heading();
+        _driver.RunFrame();
+        if (!holder) return;
+        _survey.Look();
+        const float turn = SignedAngle(before, holder->Heading());
+        const auto isGoodIn = [&](float frames) {
+            const Landing landing = LandingFrom(*holder, Rotated(holder->Heading(), turn * frames));
+            // Landing beside the launcher is always possible, and gets nowhere.
+            const bool getsAway = landing.seconds > best.seconds / 2.0f;
+            return getsAway && landing.distance < std::min(Chart::kUnreachable, best.distance + 1.0f + Since(start)) &&
+                   IsLineClear(*holder, landing);
+        };
+        if (isGoodIn(kTouchFrames - 1.0f) && isGoodIn(kTouchFrames + 1.0f)) return;
+    }
+}
+
+Landing Pilot::LandingFrom(const BallHolder& holder, std::optional<Vec2> direction) const {
+    const Vec2 center = holder.Owner().Position2D();
+    const Launch launch{direction, holder.LaunchSpeed(), holder.FlightTime(), Distance(center, holder.Muzzle())};
+    return FindLanding(_survey, _navigator.Map(), center, _body.radius, launch);
+}
+
+bool Pilot::IsLineClear(const BallHolder& holder, const Landing& landing) const {
+    constexpr float kStepSeconds = 0.02f;
+    const LookAhead lookAhead(_survey, _navigator.Map(), _body, Margin());
+    for (float ahead = 0.0f; ahead < landing.seconds; ahead += kStepSeconds) {
+        if (lookAhead.IsDeadly(holder.Muzzle() + landing.heading * holder.LaunchSpeed() * ahead, ahead)) return false;
+    }
+    return true;
 }
 
 void Pilot::Coast(float seconds) {

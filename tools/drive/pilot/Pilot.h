@@ -1,7 +1,10 @@
 #pragma once
 
 #include "drive/pilot/Navigator.h"
+#include "drive/pilot/Shot.h"
 #include "drive/pilot/Stick.h"
+
+class BallHolder;
 
 namespace drive {
 
@@ -33,9 +36,12 @@ private:
     void Walk();
     void Roll();
     engine::Vec2 ChooseHeading() const;
+    bool IsAtTimeWall() const;
     bool KeepsFlying() const;
-    const Thing* Holder() const;
-    void Fire(const Thing& launcher);
+    void Fire(const BallHolder& holder);
+    void AwaitAim(const Landing& best);
+    Landing LandingFrom(const BallHolder& holder, std::optional<engine::Vec2> direction) const;
+    bool IsLineClear(const BallHolder& holder, const Landing& landing) const;
     void Coast(float seconds);
 
     Driver& _driver;
@@ -46,10 +52,10 @@ private:
 
     int _setbacks = 0;  // deaths and dead ends; each changes its style
     int _enemyHealth = -1;
-    float _nearest = 0.0f;  // on the chart, since the enemies' health last changed
+    int _leg = 0;
+    float _nearest = 0.0f;  // on the chart, since either of those last changed
     double _progressAt = 0.0;
     double _styleChangedAt = 0.0;
-    std::optional<double> _heldSince;
 };
 
 }  // namespace drive

@@ -11,6 +11,8 @@ namespace drive {
 namespace {
 
 constexpr float kStride = 0.3f;
+constexpr float kSkin = 0.02f;  // keeps a cast from starting inside the wall that it has just left
+constexpr float kTurningRoom = 0.8f;
 constexpr int kMostBounces = 4;
 constexpr float kLongestBankShot = 16.0f;
 constexpr float kAimStep = 3.0f;   // degrees
@@ -19,23 +21,24 @@ constexpr float kFlightToll = 0.2f;
 
 struct Waypoint {
     Vec2 point;
+    Vec2 heading;
     float length;  // of the way so far
     bool hasBounced;
 };
 
 // Points along the way of a ball that bounces off `walls`.
 std::vector<Waypoint> Trace(Vec2 from, Vec2 heading, float radius, float length, LayerMask walls) {
-    constexpr float kSkin = 0.02f;  // keeps a cast from starting inside the wall that it has just left
     std::vector<Waypoint> way;
     float gone = 0.0f;
     for (int bounces = 0; bounces <= kMostBounces && gone < length; ++bounces) {
         const auto hit = Physics::CircleCast(from, radius - kSkin, heading, length - gone, walls, Triggers::Ignore);
         const float stretch = hit ? hit->distance : length - gone;
         for (float along = kStride; along < stretch; along += kStride)
-            way.push_back({from + heading * along, gone + along, bounces > 0});
+            way.push_back({from + heading * along, heading, gone + along, bounces > 0});
         if (!hit) break;
         gone += stretch;
         from += heading * stretch + hit->normal * kSkin;
+        way.push_back({from, heading, gone, bounces > 0});
         heading = glm::reflect(heading, hit->normal);
     }
     return way;
@@ -63,17 +66,19 @@ Landing TryFlight(const std::vector<const Thing*>& launchers, const Chart& chart
                   const Launch& launch) {
     const LayerMask walls = LayerResources::wall() & ~LayerResources::brickWall();
     Landing best{heading};
-    for (const Waypoint& step : Trace(from, heading, radius, launch.speed * launch.seconds, walls)) {
-        const auto catches = [&](const Thing* launcher) {
-            return launcher->shape.DistanceTo(from) > radius + kStride &&
-                   launcher->shape.DistanceTo(step.point) < radius;
-        };
-        const bool isCaught = std::ranges::any_of(launchers, catches);
-        const Chart::Cell& cell = chart.At(step.point);
+    const Vec2 muzzle = from + heading * launch.muzzle;
+    for (const Waypoint& step : Trace(muzzle, heading, radius, launch.speed * launch.seconds, walls)) {
+        const auto catcher = std::ranges::find_if(launchers, [&](const Thing* launcher) {
+            return !launcher->launch.needsRunUp && launcher->shape.DistanceTo(from) > radius + kStride &&
+                   launcher->DistanceAt(step.point, step.length / launch.speed) < radius + kSkin;
+        });
+        const bool isCaught = catcher != launchers.end();
         // There must be floor enough to turn on.
-        const bool canLand = cell.hasFloor && chart.At(step.point + heading * radius).hasFloor;
-        const float distance = chart.DistanceAt(step.point) + step.length * kFlightToll;
-        if ((canLand || isCaught || cell.distance == 0.0f) && distance < best.distance)
+        const bool canLand =
+            chart.At(step.point).hasFloor && chart.At(step.point + step.heading * kTurningRoom).hasFloor;
+        const float distance =
+            chart.DistanceAt(isCaught ? (*catcher)->Center() : step.point) + step.length * kFlightToll;
+        if ((canLand || isCaught || chart.At(step.point).distance == 0.0f) && distance < best.distance)
             best = {heading, step.length / launch.speed, distance};
         if (isCaught) break;
     }
@@ -116,6 +121,29 @@ Landing FindLanding(const Survey& survey, const Chart& chart, Vec2 from, float r
         if (landing.distance < best.distance) best = landing;
     }
     return best;
+}
+
+float TryRunUp(const Survey& survey, const Chart& chart, const Thing& launcher, Vec2 from, float radius) {
+    const Vec2 way = launcher.Center() - from;
+    const auto bounce = Physics::CircleCast(from, radius, way, Length(way), LayerResources::wall(), Triggers::Ignore);
+    if (bounce && bounce->object != launcher.object) return Chart::kUnreachable;
+    const float length = bounce ? bounce->distance : launcher.shape.DistanceTo(from) - radius;
+    for (float along = 0.0f; along < length; along += kStride) {
+        if (!chart.At(from + Normalized(way) * along).hasFloor) return Chart::kUnreachable;
+    }
+    Launch launch = launcher.launch;
+    launch.direction = bounce ? glm::reflect(Normalized(way), bounce->normal) : Normalized(way);
+    return FindLanding(survey, chart, from + Normalized(way) * (length - kSkin), radius, launch).distance;
+}
+
+std::optional<Vec2> FindRunUp(const Survey& survey, const Chart& chart, const Body& body) {
+    for (const Thing* launcher : survey.All(Kind::Launcher)) {
+        if (!launcher->launch.needsRunUp || launcher->shape.DistanceTo(body.position) > kLongestRunUp) continue;
+        if (TryRunUp(survey, chart, *launcher, body.position, body.radius) >= chart.DistanceAt(body.position)) continue;
+        const Vec2 heading = Normalized(launcher->Center() - body.position);
+        return body.heading != Vec2(0.0f) && Angle(heading, body.heading) < kAimStep ? body.heading : heading;
+    }
+    return {};
 }
 
 }  // namespace drive

@@ -20,4 +20,11 @@ struct Landing {
 // Of a launch with a free direction, the best one.
 Landing FindLanding(const Survey& survey, const Chart& chart, engine::Vec2 from, float radius, const Launch& launch);
 
+inline constexpr float kLongestRunUp = 2.5f;
+
+// The distance of the best landing after rolling straight at a launcher that goes by the ball's own heading.
+float TryRunUp(const Survey& survey, const Chart& chart, const Thing& launcher, engine::Vec2 from, float radius);
+// The heading at such a launcher, if that is the shortest way from here.
+std::optional<engine::Vec2> FindRunUp(const Survey& survey, const Chart& chart, const Body& body);
+
 }  // namespace drive

@@ -88,7 +88,7 @@ bool Thing::IsOnAt(float ahead) const {
     if (isOn) return true;
     // What rests for an unknown time is trusted just after it has struck, or once it has long kept still.
     if (phase > kWatchSeconds) return false;
-    return !_switchedAt || phase + ahead > _offFor.value_or(kShortestRest);
+    return !_switchedAt || phase + ahead + kRhythmSlack > _offFor.value_or(kShortestRest);
 }
 
 float Thing::Age() const {

@@ -23,6 +23,8 @@ struct Launch {
     std::optional<engine::Vec2> direction;  // none where the player has the choice
     float speed = 0.0f;
     float seconds = 0.0f;
+    float muzzle = 0.0f;      // how far from the centre the flight starts
+    bool needsRunUp = false;  // the ball flies on the way it came, or the way it bounces
 };
 
 // What one glance tells of something in the level.
