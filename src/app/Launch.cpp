@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/content/Content.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -60,7 +60,8 @@ PlatformInfo MakePlatformInfo(const GameOptions& options) {
 
 void StartGame(const GameOptions& options) {
     if (!options.scene.empty() && !content::Locate("scenes/" + options.scene + ".yaml")) {
-        throw std::runtime_error(fmt::format("There is no scene named {}.", options.scene));
+        throw std::runtime_error(fmt::format("There is no scene named {}. The development scenes are Dev/{}.",
+                                             options.scene, fmt::join(content::List("scenes/Dev", ".yaml"), ", Dev/")));
     }
     UseAdMode(options.ads);
     Scene::LoadNow(Vexa::SceneManager::kStartSceneName);

@@ -1,9 +1,9 @@
 #include "battle/player/SafeGround.h"
 
 #include "data/settings/LayerResources.h"
+#include "devtools/GizmosUtility.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Gizmos.h"
 
 using namespace engine;
 
@@ -34,8 +34,10 @@ bool IsSafeGround(Vec2 position, float radius) {
 }
 
 void DrawSafeGroundProbes(Gizmos& gizmos, Vec3 position, float radius) {
-    gizmos.SetColor({1.0f, 0.0f, 0.0f});
-    gizmos.Circle(position, kClearance * radius);
+    constexpr Color kRed{1.0f, 0.0f, 0.0f};
+    constexpr float kSides = 30.0f;
+    GizmosUtility::DrawCircle2D(gizmos, position, kClearance * radius, kRed, kSides);
     for (int probe = 0; probe < kProbeCount; ++probe)
-        gizmos.Circle(position + ToVec3(ProbeOffset(probe, radius)), kProbeSize * radius);
+        GizmosUtility::DrawCircle2D(gizmos, position + ToVec3(ProbeOffset(probe, radius)), kProbeSize * radius, kRed,
+                                    kSides);
 }

@@ -15,5 +15,5 @@ void SB01TimeCtrl::OnTriggerEnter(Collider&) {
 }
 
 void WinTrigger::Describe(Fields<WinTrigger>& fields) {
-    fields.Add("winObject", &WinTrigger::winObject).Method("OnTriggerEnter3D", &WinTrigger::OnTriggerEnter3D);
+    fields.Add("winObject", &WinTrigger::winObject);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/tools/IContacts3D.h"
 
 namespace engine {
 class Timeline;
@@ -19,11 +20,13 @@ private:
 };
 
 // Shows an object when a body that moves in three dimensions touches it.
-class WinTrigger : public engine::Component {
+class WinTrigger : public engine::Component, public IContacts3D {
 public:
     static void Describe(engine::Fields<WinTrigger>& fields);
 
-    void OnTriggerEnter3D() { winObject->SetActive(true); }
+    void OnTrigger3D(Phase phase, engine::Object&) override {
+        if (phase == Phase::Enter) winObject->SetActive(true);
+    }
 
 private:
     engine::Ref<engine::Object> winObject;

@@ -14,12 +14,11 @@ Gizmos Gizmos::Collect() {
     return gizmos;
 }
 
-void Gizmos::Circle(Vec3 center, float radius) {
-    constexpr int kSides = 24;
+void Gizmos::Circle(Vec3 center, float radius, float sides) {
     const auto corner = [&](int index) {
-        return center + ToVec3(Rotated({radius, 0.0f}, 360.0f * static_cast<float>(index) / kSides));
+        return center + ToVec3(Rotated({radius, 0.0f}, 360.0f * Clamp01(static_cast<float>(index) / sides)));
     };
-    for (int side = 0; side < kSides; ++side) Line(corner(side), corner(side + 1));
+    for (int side = 0; side < CeilToInt(sides); ++side) Line(corner(side), corner(side + 1));
 }
 
 void Gizmos::Box(Vec3 center, Vec2 size) {

@@ -19,10 +19,11 @@ public:
     // The lines of every active component.
     static Gizmos Collect();
 
+    Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     void Line(Vec3 from, Vec3 to) { _segments.push_back({from, to, _color}); }
-    // These two lie in the play plane.
-    void Circle(Vec3 center, float radius);
+    // These two lie in the play plane. A fraction of a side is a short last one.
+    void Circle(Vec3 center, float radius, float sides = 24.0f);
     void Box(Vec3 center, Vec2 size);
 
     const std::vector<Segment>& Segments() const { return _segments; }

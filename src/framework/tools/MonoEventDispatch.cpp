@@ -6,7 +6,13 @@
 using namespace engine;
 
 void MonoEventDispatch::Describe(Fields<MonoEventDispatch>& fields) {
-    fields.Add("onCollisionEnter2D", &MonoEventDispatch::onCollisionEnter2D)
+    fields.Add("onCollisionEnter", &MonoEventDispatch::onCollisionEnter)
+        .Add("onCollisionExit", &MonoEventDispatch::onCollisionExit)
+        .Add("onCollisionStay", &MonoEventDispatch::onCollisionStay)
+        .Add("onTriggerEnter", &MonoEventDispatch::onTriggerEnter)
+        .Add("onTriggerExit", &MonoEventDispatch::onTriggerExit)
+        .Add("onTriggerStay", &MonoEventDispatch::onTriggerStay)
+        .Add("onCollisionEnter2D", &MonoEventDispatch::onCollisionEnter2D)
         .Add("onCollisionExit2D", &MonoEventDispatch::onCollisionExit2D)
         .Add("onCollisionStay2D", &MonoEventDispatch::onCollisionStay2D)
         .Add("onTriggerEnter2D", &MonoEventDispatch::onTriggerEnter2D)
@@ -36,4 +42,20 @@ void MonoEventDispatch::OnTriggerExit(Collider& other) {
 
 void MonoEventDispatch::OnTriggerStay(Collider& other) {
     onTriggerStay2D(other.Owner());
+}
+
+void MonoEventDispatch::OnCollision3D(Phase phase, Object& other) {
+    switch (phase) {
+        case Phase::Enter: onCollisionEnter(other); break;
+        case Phase::Stay: onCollisionStay(other); break;
+        case Phase::Exit: onCollisionExit(other); break;
+    }
+}
+
+void MonoEventDispatch::OnTrigger3D(Phase phase, Object& other) {
+    switch (phase) {
+        case Phase::Enter: onTriggerEnter(other); break;
+        case Phase::Stay: onTriggerStay(other); break;
+        case Phase::Exit: onTriggerExit(other); break;
+    }
 }

@@ -5,9 +5,9 @@
 #include "battle/BattleManager.h"
 #include "battle/robot/HurtEnemy.h"
 #include "data/settings/LayerResources.h"
+#include "devtools/GizmosUtility.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Gizmos.h"
 #include "engine/scene/Scene.h"
 #include "framework/App.h"
 
@@ -127,6 +127,8 @@ void TarminStabBullet::Strike(Vec2 position) {
 }
 
 void TarminStabBullet::OnDrawGizmos(Gizmos& gizmos) {
-    gizmos.SetColor({1.0f, 0.0f, 0.0f});
-    for (const Stab& stab : _stabs) gizmos.Box(stab.attack->Position(), _stabSize);
+    for (const Stab& stab : _stabs) {
+        const Vec3 center = stab.attack->Position();
+        GizmosUtility::DrawCube2D(gizmos, center, TurnZ(_angle), Vec2(1.0f), _stabSize, center, {1.0f, 0.0f, 0.0f});
+    }
 }
