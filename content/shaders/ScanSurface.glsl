@@ -9,5 +9,5 @@ uniform float _Radius;
 vec4 Fragment() {
     float behind = _Radius - distance(vWorld, _CenterPosition.xyz);
     float wake = step(0.0, behind) * Saturate(1.0 - behind * 0.3);
-    return vec4(Fogged(vColor.rgb * (0.12 * Light(vNormal) + 0.5 * Bevel() + 1.4 * wake * wake * wake)), 1.0);
+    return vec4(Fogged(vColor.rgb * (0.22 * Light(vNormal) + 0.8 * Bevel() + 1.4 * wake * wake * wake)), 1.0);
 }

@@ -6,6 +6,7 @@
 #include "engine/content/Library.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/Log.h"
+#include "engine/render/GizmoOverlay.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameClock.h"
@@ -39,6 +40,7 @@ Engine::Engine(Platform& platform, Registry registry) : _platform(platform), _re
     GetSystem<World>();
     GetSystem<Scheduler>();
     GetSystem<Library>();
+    if (_platform.Info().isDevMode) GetSystem<GizmoOverlay>();  // It listens for its key from now on.
 }
 
 Engine::~Engine() {

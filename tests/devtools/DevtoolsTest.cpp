@@ -90,6 +90,17 @@ TEST_F(Devtools, AnUnknownSceneIsRefusedWithTheListOfDevelopmentScenes) {
     EXPECT_THAT([&] { StartGame(options); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(", Dev/Studio, ")));
 }
 
+TEST_F(Devtools, F3SwitchesTheGizmosOnAndOff) {
+    OpenScene("Dev/Tilt");
+    Spawn("particleSize: {hitRange: 1, drawGizmos: true}");
+    RunFor(1.0);
+    const Vec2 onTheCircle = ToVec2(Camera::Main()->WorldToScreen(kRight));
+    for (const bool areShown : {true, false}) {
+        Type(Key::F3);
+        EXPECT_EQ(Graphics::Capture().At(onTheCircle).g > 0.5f, areShown);
+    }
+}
+
 TEST_F(Devtools, FileSearchListsAFoldersFilesBeforeThoseBelowIt) {
     for (const char* name : {"/a/b/1.png", "/a/2.png", "/z.png", "/z.png.txt"})
         ASSERT_TRUE(files::WriteAtomically(platformInfo.dataFolder + name, ""));
@@ -148,9 +159,12 @@ TEST_F(Devtools, TheTrailIsPhotographedOnceEachTimeItsClockRunsOut) {
 TEST_F(Devtools, ThePickerGivesTheBallASkillAndTheTestSkillLastsThreeWalls) {
     OpenScene("Dev/SkillPicker");
     ASSERT_TRUE(RunUntil([] { return App::Battle().IsLevelPlaying(); }));
+    RunFor(1.0);
+    Tap("Picker/SpeedUp");
+    EXPECT_THAT(Ball().GetSkillNames(), Contains("SpeedUp"));
+
     Play("press 500 910 \n move 400 910 \n move -2000 910 \n wait 0.2 \n release \n wait 2");
     Tap("Picker/TestSkill");
-    EXPECT_THAT(Ball().GetSkillNames(), Contains("TestSkill"));
     EXPECT_FALSE(Scene::Find("Buttons")->Find("TestSkill")->IsActive());
 
     App::Event().Call(EventNames::Game::EnemyDie, Vec3(0.0f), Vexa::Data::DamageType::Hit);

@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
-#include "engine/render/GizmoOverlay.h"
 #include "engine/render/gl/Pipeline.h"
 #include "engine/time/Time.h"
 
@@ -109,7 +108,6 @@ DesktopPlatform::DesktopPlatform(PlatformInfo info, const std::string& title, Ve
 }
 
 void DesktopPlatform::Run(Engine& engine) {
-    GetSystem<GizmoOverlay>();
     AddSystem(std::make_unique<Presenter>(_window));
     for (engine.RunFrame(); !engine.IsQuitRequested(); engine.RunFrame()) WaitForNextFrame();
 }
