@@ -33,6 +33,7 @@ struct Trial {
     std::string objects;
     const char* rules = kArrive;
     int chapter = 2;
+    int ball = 1;
 };
 
 const Trial kTrials[] = {
@@ -41,11 +42,16 @@ const Trial kTrials[] = {
      kTwoRooms + "- {use: Mechanism/BrickRow, at: [0, 2]}\n- {use: Mechanism/OneWayWall, with: {length: 3}}\n"},
     {"SawAndHammer", kTwoRooms + "- {use: Mechanism/SawPath, at: [0, -2], with: {points: [[-1, 0], [1, 0]]}}\n"
                                  "- {use: Mechanism/Hammer, at: [0, 2]}\n"},
+    {"DoorsWithTheBallThatCutsThrough",
+     kTwoRooms + "- {use: Mechanism/Door, with: {plate: [3, -6]}}\n- {use: Mechanism/OneWayWall, at: [0, 3]}\n",
+     kArrive, 2, 16},
     {"TimeWall", kTwoRooms + "- {use: Mechanism/TimeWall}\n"},
     {"Pit", kGunners + "- {use: Level/Pit, at: [0, -4]}\n", "{_passMode: KillAll, _hasCliff: true}"},
     {"Launchers", kLaunchers, "{_passMode: Arrive, _hasCliff: true}"},
     {"Snake", "- use: Level/Arena\n- {use: Enemy/Snake, at: [0, 7], with: {segments: 3}}\n", kKillAll},
     {"Rebound", "- use: Level/Arena\n- {use: Enemy/Drone}\n- {use: Enemy/Patrol, at: [0, 5]}\n", kKillAll, 1004},
+    {"SpikesUnderAWall", kTwoRooms + "- use: Level/Wall\n- {use: Enemy/Drone, at: [0, 2]}\n",
+     "{_passMode: KillAll, _playerMode: C_Rob_Lucker}"},
     {"Robot", kGunners, "{_passMode: KillAll, _playerMode: Rob_Shoot}"},
 };
 
@@ -64,7 +70,9 @@ protected:
 class PilotTrial : public PilotTest, public testing::WithParamInterface<Trial> {};
 
 TEST_P(PilotTrial, IsWonWithoutADeath) {
-    StartLevel(GetParam().objects, {.rules = GetParam().rules, .chapter = GetParam().chapter, .start = {0.0f, -7.5f}});
+    StartLevel(
+        GetParam().objects,
+        {.rules = GetParam().rules, .chapter = GetParam().chapter, .ball = GetParam().ball, .start = {0.0f, -7.5f}});
     EXPECT_EQ(drive::WinLevel(Finger()).deaths, std::vector<std::string>());
     EXPECT_TRUE(Vexa::App::Battle().IsSuccess());
 }

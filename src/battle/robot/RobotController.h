@@ -48,6 +48,7 @@ public:
     // How near an enemy has to be for the head to aim at it. The gun reaches at least as far.
     float AttackRadius() const { return _attackRadius; }
     engine::Ref<engine::Object> AttackTarget() const { return _attackTarget; }
+    bool SeesThroughWalls() const { return !_checkObserve; }
     // Whether the level has pits to fall into.
     void SetCliff(bool isOn);
 

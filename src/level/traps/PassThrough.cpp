@@ -1,5 +1,6 @@
 #include "level/traps/PassThrough.h"
 
+#include "battle/ball/RoleController.h"
 #include "engine/animation/Tween.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +19,12 @@ bool IsPlayer(const Collider& other) {
     return other.Owner().Layer() == Layers::Index("Player");
 }
 
+// A ball that cuts through enemies by a skill must still get through doors. One in flight does not work them.
+bool OpensWays(const Collider& other) {
+    const auto ball = other.GetComponent<Vexa::Player::RoleController>();
+    return IsPlayer(other) || (ball && !ball->IsCannon());
+}
+
 }  // namespace
 
 void DirWall::Describe(Fields<DirWall>& fields) {
@@ -27,7 +34,7 @@ void DirWall::Describe(Fields<DirWall>& fields) {
 }
 
 void DirWall::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other)) return;
+    if (!OpensWays(other)) return;
     reflectObj->SetActive(false);
     _closing.Stop();
     _closing = CallAfter(closeTime, {this, &DirWall::Close});
@@ -39,7 +46,7 @@ void WallTrigger::Describe(Fields<WallTrigger>& fields) {
 }
 
 void WallTrigger::OnTriggerExit(Collider& other) {
-    if (!IsPlayer(other) || !IsRunning()) return;
+    if (!OpensWays(other) || !IsRunning()) return;
     tween::Tint(*mesh, kBlack, kFadeSeconds).OnComplete({this, &WallTrigger::Vanish});
     onFading();
 }

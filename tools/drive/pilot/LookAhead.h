@@ -10,7 +10,8 @@ struct Body {
     engine::Vec2 heading{};  // zero at rest
     float speed = 0.0f;      // when it moves
     float radius = 0.5f;
-    bool canStand = false;    // a robot can; the ball waits by going to and fro
+    bool canStand = false;  // a robot can; the ball waits by going to and fro
+    bool shootsThroughWalls = false;
     bool ramsEnemies = true;  // otherwise it keeps clear of them
 };
 

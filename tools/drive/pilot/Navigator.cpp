@@ -100,7 +100,8 @@ void Navigator::RouteTo(const std::vector<Shape>& places, float range, const Sur
     for (const Shape& place : places) {
         const auto ifClearShot = [&](Vec2 from) {
             const Vec2 way = place.points.front() - from;
-            const bool isClear = Length(way) > range / 2.0f && _chart.At(from).hasFloor &&
+            if (Length(way) < range / 2.0f || !_chart.At(from).hasFloor) return Chart::kUnreachable;
+            const bool isClear = body.shootsThroughWalls ||
                                  !Physics::CircleCast(from, body.radius / 2.0f, way, Length(way) - place.radius,
                                                       LayerResources::wall(), Triggers::Ignore);
             return isClear ? 0.0f : Chart::kUnreachable;

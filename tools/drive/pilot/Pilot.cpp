@@ -70,6 +70,8 @@ void Pilot::Observe() {
         .speed = robot ? robot->MoveSpeed() : Player().Info().MoveSpeed() / Player().Info().MoveSpeedScale,
         .radius = Shape::Of(*player.GetComponent<CircleCollider>()).radius,
         .canStand = static_cast<bool>(robot),
+        .shootsThroughWalls =
+            robot && (robot->SeesThroughWalls() || App::Battle().playerMode() == LevelPlayerMode::C_Rob_Cycle),
         .ramsEnemies = !robot && !Player().Info().IsRebound(),
     };
     _survey.Look();
