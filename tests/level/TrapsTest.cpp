@@ -1,6 +1,7 @@
 // What the mechanisms do to the real ball, at the lowest and the highest frame rate.
 #include <algorithm>
 
+#include "battle/player/SafeGround.h"
 #include "engine/animation/Animator.h"
 #include "engine/time/Time.h"
 #include "level/traps/Boom.h"
@@ -250,6 +251,8 @@ TEST_P(TrapsTest, ACrumblingTileDropsTheBallIntoAPitThatHoldsIt) {
 - {use: Level/Pit, at: [0, 5], scale: 1.5}
 - {use: Mechanism/CrumblingFloor, at: [0, 5]})",
           "{_passMode: Arrive, _hasCliff: true}");
+    EXPECT_TRUE(IsSafeGround({0, 0}, Ball().Radius()));
+    EXPECT_FALSE(IsSafeGround({0, 5}, Ball().Radius())) << "nobody may be revived on it";
     Roll({0, 5}, {});
     RunFor(0.4);
     EXPECT_FALSE(Ball().isDrop());
