@@ -36,6 +36,14 @@ bool AreAlike(const std::vector<Shape>& some, const std::vector<Shape>& others) 
     });
 }
 
+// Not from too near, where there is no time to dodge.
+bool IsClearShot(Vec2 from, const Shape& target, float range, const Body& body) {
+    const Vec2 way = target.points.front() - from;
+    if (Length(way) <= range / 2.0f) return false;
+    return body.shootsThroughWalls || !Physics::CircleCast(from, body.radius / 2.0f, way, Length(way) - target.radius,
+                                                           LayerResources::wall(), Triggers::Ignore);
+}
+
 }  // namespace
 
 void Navigator::Update(const Survey& survey, const Body& body, float range) {
@@ -98,16 +106,15 @@ Navigator::Things Navigator::Quarry(const Survey& survey) const {
 void Navigator::RouteTo(const std::vector<Shape>& places, float range, const Survey& survey, const Body& body) {
     _chart.ClearRoutes();
     for (const Shape& place : places) {
+        // Noted here, because the spots from which to shoot at one enemy may all be destinations already for another.
+        bool hasShot = false;
         const auto ifClearShot = [&](Vec2 from) {
-            const Vec2 way = place.points.front() - from;
-            if (Length(way) < range / 2.0f || !_chart.At(from).hasFloor) return Chart::kUnreachable;
-            const bool isClear = body.shootsThroughWalls ||
-                                 !Physics::CircleCast(from, body.radius / 2.0f, way, Length(way) - place.radius,
-                                                      LayerResources::wall(), Triggers::Ignore);
+            const bool isClear = _chart.At(from).hasFloor && IsClearShot(from, place, range, body);
+            hasShot |= isClear;
             return isClear ? 0.0f : Chart::kUnreachable;
         };
-        if (range == 0.0f || !_chart.AddDestination(place, range - place.radius, ifClearShot))
-            _chart.AddDestination(place, body.radius / 2.0f, [](Vec2) { return 0.0f; });
+        if (range > 0.0f) _chart.AddDestination(place, range - place.radius, ifClearShot);
+        if (!hasShot) _chart.AddDestination(place, body.radius / 2.0f, [](Vec2) { return 0.0f; });
     }
     _chart.Spread();
     if (body.canStand) return;

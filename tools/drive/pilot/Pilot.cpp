@@ -71,7 +71,7 @@ void Pilot::Observe() {
         .radius = Shape::Of(*player.GetComponent<CircleCollider>()).radius,
         .canStand = static_cast<bool>(robot),
         .shootsThroughWalls =
-            robot && (robot->SeesThroughWalls() || App::Battle().playerMode() == LevelPlayerMode::C_Rob_Cycle),
+            robot && robot->SeesThroughWalls(),
         .ramsEnemies = !robot && !Player().Info().IsRebound(),
     };
     _survey.Look();
