@@ -70,8 +70,7 @@ void Pilot::Observe() {
         .speed = robot ? robot->MoveSpeed() : Player().Info().MoveSpeed() / Player().Info().MoveSpeedScale,
         .radius = Shape::Of(*player.GetComponent<CircleCollider>()).radius,
         .canStand = static_cast<bool>(robot),
-        .shootsThroughWalls =
-            robot && robot->SeesThroughWalls(),
+        .shootsThroughWalls = robot && robot->SeesThroughWalls(),
         .ramsEnemies = !robot && !Player().Info().IsRebound(),
     };
     _survey.Look();
