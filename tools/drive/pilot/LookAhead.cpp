@@ -24,10 +24,6 @@ constexpr float kTrust = 0.8f;  // how much a move's dangers count, compared wit
 
 constexpr float kGraze = 0.12f;  // a gap this small is as good as a hit
 
-float SecondsTo(int moment) {
-    return static_cast<float>(moment + 1) * LookAhead::kMoveSeconds / kMomentsPerMove;
-}
-
 }  // namespace
 
 LookAhead::LookAhead(const Survey& survey, const Chart& chart, const Body& body, float margin)
@@ -42,7 +38,7 @@ LookAhead::LookAhead(const Survey& survey, const Chart& chart, const Body& body,
         Moment& near = _moments.emplace_back();
         for (const Thing* thing : things) {
             const Vec2 center = thing->CenterAt(ahead);
-            const float reach = thing->Reach() + body.radius + margin + body.speed * ahead;
+            const float reach = thing->Reach() + body.radius + margin + body.speed * ahead / body.worldPace;
             if (Distance(center, body.position) < reach && thing->IsOnAt(ahead)) near.push_back({thing, center});
         }
     }
@@ -67,6 +63,11 @@ Vec2 LookAhead::BestHeading() const {
         }
     }
     return chains.front().first;
+}
+
+// By the world's clock.
+float LookAhead::SecondsTo(int moment) const {
+    return static_cast<float>(moment + 1) * _body.worldPace * kMoveSeconds / kMomentsPerMove;
 }
 
 std::vector<Vec2> LookAhead::Headings(const Chain& chain, int move) const {

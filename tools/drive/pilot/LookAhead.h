@@ -9,6 +9,7 @@ struct Body {
     engine::Vec2 position{};
     engine::Vec2 heading{};  // zero at rest
     float speed = 0.0f;      // when it moves
+    float worldPace = 1.0f;  // below 1 in a room that slows the world and not the ball
     float radius = 0.5f;
     bool canStand = false;  // a robot can; the ball waits by going to and fro
     bool shootsThroughWalls = false;
@@ -45,6 +46,7 @@ private:
     };
     using Moment = std::vector<Forecast>;
 
+    float SecondsTo(int moment) const;
     std::vector<engine::Vec2> Headings(const Chain& chain, int move) const;
     Chain Extend(Chain chain, engine::Vec2 heading, int move) const;
     float WallCost(engine::Vec2 from, engine::Vec2 to) const;

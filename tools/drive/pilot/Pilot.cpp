@@ -7,6 +7,7 @@
 #include "battle/ball/RoleController.h"
 #include "battle/player/PlayerSystem.h"
 #include "battle/robot/RobotController.h"
+#include "data/tables/GameData.h"
 #include "drive/Driver.h"
 #include "enemies/core/EnemyController.h"
 #include "engine/physics/Collider.h"
@@ -68,6 +69,7 @@ void Pilot::Observe() {
         .position = player.Position2D(),
         .heading = Normalized(player.GetComponent<Rigidbody>()->Velocity()),
         .speed = robot ? robot->MoveSpeed() : Player().Info().MoveSpeed() / Player().Info().MoveSpeedScale,
+        .worldPace = !robot && Player().role()->UseHappiness() ? Player().Info().Data().BulletTime : 1.0f,
         .radius = Shape::Of(*player.GetComponent<CircleCollider>()).radius,
         .canStand = static_cast<bool>(robot),
         .shootsThroughWalls = robot && robot->SeesThroughWalls(),
