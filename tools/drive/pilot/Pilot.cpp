@@ -152,8 +152,10 @@ bool Pilot::IsAtTimeWall() const {
 }
 
 Vec2 Pilot::ChooseHeading() const {
-    if (const auto runUp = FindRunUp(_survey, _navigator.Map(), _body)) return *runUp;
     const LookAhead lookAhead(_survey, _navigator.Map(), _body, Margin());
+    const std::optional<Vec2> runUp = FindRunUp(_survey, _navigator.Map(), _body);
+    if (runUp && IsWayClear(lookAhead, _body.position, *runUp * _body.speed, _body.radius, kLongestRunUp / _body.speed))
+        return *runUp;
     if (!_body.ramsEnemies) {
         if (const auto shot = FindBankShot(_survey, lookAhead, _body, Player().role()->MayStrike())) return *shot;
     }
@@ -201,13 +203,15 @@ void Pilot::AwaitAim(const Landing& best) {
         _driver.RunFrame();
         if (!holder) return;
         _survey.Look();
+        const LookAhead lookAhead(_survey, _navigator.Map(), _body, Margin());
         const float turn = SignedAngle(before, holder->Heading());
         const auto isGoodIn = [&](float frames) {
             const Landing landing = LandingFrom(*holder, Rotated(holder->Heading(), turn * frames));
             // Landing beside the launcher is always possible, and gets nowhere.
             const bool getsAway = landing.seconds > best.seconds / 2.0f;
             return getsAway && landing.distance < std::min(Chart::kUnreachable, best.distance + 1.0f + Since(start)) &&
-                   IsLineClear(*holder, landing);
+                   IsWayClear(lookAhead, holder->Muzzle(), landing.heading * holder->LaunchSpeed(), _body.radius,
+                              landing.seconds);
         };
         if (isGoodIn(kTouchFrames - 1.0f) && isGoodIn(kTouchFrames + 1.0f)) return;
     }
@@ -217,15 +221,6 @@ Landing Pilot::LandingFrom(const BallHolder& holder, std::optional<Vec2> directi
     const Vec2 center = holder.Owner().Position2D();
     const Launch launch{direction, holder.LaunchSpeed(), holder.FlightTime(), Distance(center, holder.Muzzle())};
     return FindLanding(_survey, _navigator.Map(), center, _body.radius, launch);
-}
-
-bool Pilot::IsLineClear(const BallHolder& holder, const Landing& landing) const {
-    constexpr float kStepSeconds = 0.02f;
-    const LookAhead lookAhead(_survey, _navigator.Map(), _body, Margin());
-    for (float ahead = 0.0f; ahead < landing.seconds; ahead += kStepSeconds) {
-        if (lookAhead.IsDeadly(holder.Muzzle() + landing.heading * holder.LaunchSpeed() * ahead, ahead)) return false;
-    }
-    return true;
 }
 
 void Pilot::Coast(float seconds) {

@@ -41,7 +41,6 @@ private:
     void Fire(const BallHolder& holder);
     void AwaitAim(const Landing& best);
     Landing LandingFrom(const BallHolder& holder, std::optional<engine::Vec2> direction) const;
-    bool IsLineClear(const BallHolder& holder, const Landing& landing) const;
     void Coast(float seconds);
 
     Driver& _driver;

@@ -107,6 +107,13 @@ std::optional<Vec2> FindBankShot(const Survey& survey, const LookAhead& lookAhea
     return best;
 }
 
+bool IsWayClear(const LookAhead& lookAhead, Vec2 from, Vec2 velocity, float radius, float seconds) {
+    const float speed = Length(velocity);
+    return std::ranges::none_of(
+        Trace(from, Normalized(velocity), radius, speed * seconds, LayerResources::wall()),
+        [&](const Waypoint& step) { return lookAhead.IsDeadly(step.point, step.length / speed); });
+}
+
 Landing FindLanding(const Survey& survey, const Chart& chart, Vec2 from, float radius, const Launch& launch) {
     const std::vector<const Thing*> launchers = survey.All(Kind::Launcher);
     const auto attempt = [&](Vec2 heading) { return TryFlight(launchers, chart, from, radius, heading, launch); };

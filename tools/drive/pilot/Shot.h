@@ -10,6 +10,9 @@ namespace drive {
 std::optional<engine::Vec2> FindBankShot(const Survey& survey, const LookAhead& lookAhead, const Body& body,
                                          bool hasBounced);
 
+// Whether nothing is expected to hit a ball that goes on like this, bounces included.
+bool IsWayClear(const LookAhead& lookAhead, engine::Vec2 from, engine::Vec2 velocity, float radius, float seconds);
+
 // The best place at which to take over again on a flight.
 struct Landing {
     engine::Vec2 heading{};
