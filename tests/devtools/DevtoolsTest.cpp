@@ -180,6 +180,9 @@ TEST_F(Devtools, ProbesAskLogAndClearTheirScaffolding) {
     OpenScene("Dev/Probes");
     ASSERT_EQ(The("Scaffolding").ChildCount(), 1);
     EXPECT_EQ(The("Scaffolding").Child(0)->Name(), "Kept");
+    const Object& sparks = The("Sparks");
+    Tap("ShowSparks");
+    EXPECT_FALSE(sparks.IsActive());
 
     for (const std::string answer : {"Yes", "No"}) {
         Play("tap Ask \n until panel MessagePanel \n tap MessagePanel/" + answer + "\n wait 1");

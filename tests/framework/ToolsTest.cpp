@@ -1,4 +1,5 @@
 #include "battle/BattleManager.h"
+#include "data/settings/LayerResources.h"
 #include "framework/combat/BoomUtils.h"
 #include "framework/combat/ICombatController.h"
 #include "framework/combat/Physics2DUtils.h"
@@ -6,7 +7,7 @@
 #include "framework/tools/MathUtils.h"
 #include "framework/tools/PathUtils.h"
 #include "framework/tools/SingletonObject.h"
-#include "support/GameTest.h"
+#include "support/LevelTest.h"
 
 using namespace engine;
 using namespace Vexa::Tool;
@@ -84,11 +85,10 @@ struct Victim : Component, ICombatController {
     Vec2 push{};
 };
 
-using ToolsTest = GameTest;
+using ToolsTest = LevelTest;
 
 TEST_F(ToolsTest, ABlastHurtsWhatItReachesAndThrowsThePlayer) {
-    OpenScene("Dev/Empty");
-    Vexa::App::Battle().StartGame([](BattleResult, Action<>) {}, 1, 1, 1, 101, false);
+    StartLevel(Room());
     const auto put = [this](float x, const char* layer = "Enemy") {
         return Spawn(fmt::format("{{layer: {}, at: [{}, 0], CircleCollider: {{}}}}", layer, x))->AddComponent<Victim>();
     };
@@ -102,6 +102,27 @@ TEST_F(ToolsTest, ABlastHurtsWhatItReachesAndThrowsThePlayer) {
     EXPECT_EQ(player->damage, 9999);
     EXPECT_EQ(player->push, Vec2(-12, 0));
     EXPECT_EQ(source->damage + far->damage + otherLayer->damage, 0);
+}
+
+TEST_F(ToolsTest, ABlastClearsBulletsAndThrowsAnImmuneBallOffCourse) {
+    StartLevel(Room());
+    Steer({0, 1});
+    RunFor(0.2);
+    const Vec3 center = ToVec3(PlayerPosition() - Vec2(2, 0));
+    const auto bulletAt = [center](float distance) {
+        const Ref<Object> bullet = Vexa::App::Battle().CreateBullet("EnemyBullet");
+        bullet->SetPosition(center + kUp * distance);
+        return bullet;
+    };
+    const Ref<Object> near = bulletAt(2), far = bulletAt(4);
+    Ball().AddSkill("ImmunityExplosion");
+
+    BoomUtils::RadiusClear(center, 3.0f, LayerResources::player());
+    EXPECT_TRUE(!near->IsActive() && far->IsActive());
+    RunFor(0.2);
+    EXPECT_FALSE(IsPlayerDead());
+    EXPECT_GT(PlayerPosition().x, 1.0f);
+    EXPECT_NEAR(PlayerPosition().y, center.y, 0.3f);
 }
 
 TEST_F(ToolsTest, TheFirstSingletonStays) {

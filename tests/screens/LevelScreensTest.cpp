@@ -2,6 +2,7 @@
 #include "data/DataManager.h"
 #include "data/archive/ArchiveManager.h"
 #include "data/language/LocalizationManger.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -175,6 +176,7 @@ TEST_F(LevelScreens, TheCardLeadsToTheNextLevelAndOffersAnInterstitialWhenOneIsD
 TEST_F(LevelScreens, ThePauseHoldsTheWorldUntilItsCountdownEnds) {
     Start();
     Pause();
+    EXPECT_GT(Mixer::Levels().muffle, 0.0f);
     const Vec2 position = PlayerPosition();
     Play("key Escape \n wait 0.6 \n key Escape");
     for (const char* digit : {"3", "2", "1", "0"}) {
@@ -184,6 +186,7 @@ TEST_F(LevelScreens, ThePauseHoldsTheWorldUntilItsCountdownEnds) {
     }
     EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
     ExpectSteerable();
+    EXPECT_EQ(Mixer::Levels().muffle, 0.0f);
 
     Play("key Escape \n until panel GamePausePanel \n tap GamePausePanel/Resume");
     ExpectSteerable();

@@ -9,7 +9,7 @@ void SetResolution::Describe(Fields<SetResolution>& fields) {
     fields.Add("resolutionX", &SetResolution::resolutionX);
 }
 
-void SetResolution::Apply(int width) {
+void SetResolution::OnCreate() {
     const Vec2i window = Graphics::WindowSize();
-    Graphics::SetRenderSize({width, window.y * width / window.x});
+    Graphics::SetRenderSize({resolutionX, window.y * resolutionX / window.x});
 }

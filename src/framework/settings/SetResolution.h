@@ -6,10 +6,9 @@
 class SetResolution : public engine::Component {
 public:
     static void Describe(engine::Fields<SetResolution>& fields);
-    static void Apply(int width);
 
 private:
-    void OnCreate() override { Apply(resolutionX); }
+    void OnCreate() override;
 
     int resolutionX = 720;  // pixels
 };

@@ -19,48 +19,28 @@
 #include "framework/ui/panels/LoadPanel.h"
 #include "framework/ui/panels/MessageBox.h"
 #include "framework/ui/panels/MessagePanel.h"
-#include "support/GameTest.h"
+#include "support/LevelTest.h"
 
 using namespace engine;
 using namespace Vexa;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 namespace Events = Data::EventNames;
 
 namespace {
 
-class EmptyPanel : public UI::UIPanel {};
-
-// A battle without a level, which can be paused.
-class RunningBattle : public BattleManager {
-public:
-    Data::BattleStatus Status() const override {
-        return App::Time().IsPause() ? Data::BattleStatus::Pause : Data::BattleStatus::Start;
-    }
-    void PauseGame() override { App::Time().SetPause(true); }
-    void ResumeGame() override { App::Time().SetPause(false); }
-};
-
-class MessageTest : public GameTest {
+class MessageTest : public LevelTest {
 protected:
-    MessageTest() {
-        registry.Add<EmptyPanel, RunningBattle>();
-        WriteContent("templates/UI/ResourcePanel.yaml", "{CanvasGroup: {}, EmptyPanel: {_canvasGroup: .}}");
-    }
-
     void SetUp() override {
-        StartEngine();
-        std::string start = content::ReadFile("scenes/Start.yaml");
-        const std::string_view manager = "BattleManager";
-        WriteContent("scenes/Start.yaml", start.replace(start.find(manager), manager.size(), "RunningBattle"));
         Launch();
         OpenScene("Dev/Empty");
     }
 
+    // What can be read, but for the resource bar.
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;
         for (const WidgetInfo& widget : Ui::Widgets()) {
+            if (widget.object->IsInside(*App::UI().GetRoot(UIManager::Common))) continue;
             if (!widget.text.empty() && widget.object->GetComponent<Text>()) texts.push_back(widget.text);
         }
         return texts;
@@ -78,6 +58,14 @@ protected:
     }
 
     std::vector<std::string> answers;
+};
+
+class MessageInLevelTest : public MessageTest {
+protected:
+    void SetUp() override {
+        Launch();
+        StartLevel(Room());
+    }
 };
 
 TEST_F(MessageTest, TipsComeAndGoOnRealTimeAndFollowTheLanguage) {
@@ -134,7 +122,7 @@ TEST_F(MessageTest, ANoticeHasOneButtonAndNoCost) {
     EXPECT_THROW(App::UI().ShowMessageBoxPanel("MessagePanel", {}, badCost), std::out_of_range);
 }
 
-TEST_F(MessageTest, ASkillOfferHoldsTheGameUntilItHasLeft) {
+TEST_F(MessageInLevelTest, ASkillOfferHoldsTheGameUntilItHasLeft) {
     const std::string skill = App::Data().LoadSkill().begin()->first;
     for (const std::string choice : {"Gold", "Advert", "Cancel"}) {
         App::UI().ShowPanel("MessageBox", PanelArgs(skill, Answer("Gold"), Answer("Advert")));
@@ -143,23 +131,23 @@ TEST_F(MessageTest, ASkillOfferHoldsTheGameUntilItHasLeft) {
         RunFor(0.2);
         EXPECT_TRUE(App::Time().IsPause()) << choice;
         RunFor(0.2);
-        EXPECT_FALSE(App::Time().IsPause() || App::UI().GetTopPanel()) << choice;
+        EXPECT_FALSE(App::Time().IsPause() || App::UI().GetPanel("MessageBox")) << choice;
     }
     EXPECT_THAT(answers, ElementsAre("Gold", "Advert"));
 }
 
-TEST_F(MessageTest, AnInformationBoxPausesOnlyWhenAsked) {
+TEST_F(MessageInLevelTest, AnInformationBoxPausesOnlyWhenAsked) {
     for (const bool isPause : {true, false}) {
         App::UI().ShowPanel("MessageBox", PanelArgs(MessageBoxInfo{"Shield", "Takes one hit."}, isPause));
         Play("until panel MessageBox");
         EXPECT_EQ(App::Time().IsPause(), isPause);
         EXPECT_THAT(Texts(), Contains("Takes one hit."));
         Play("tap Close\n wait 0.4");
-        EXPECT_THAT(Texts(), IsEmpty());
+        EXPECT_FALSE(App::Time().IsPause() || App::UI().GetPanel("MessageBox"));
     }
 }
 
-TEST_F(MessageTest, ABoxLeavesAPauseThatItDidNotMake) {
+TEST_F(MessageInLevelTest, ABoxLeavesAPauseThatItDidNotMake) {
     App::Battle().PauseGame();
     App::UI().ShowPanel("MessageBox", PanelArgs(MessageBoxInfo{}, true));
     Play("until panel MessageBox\n tap Close\n wait 0.4");

@@ -34,10 +34,6 @@ void TipsPanel::OnCreate() {
     App::Event().Add(Data::EventNames::Archive::ReviveCoin, this, &TipsPanel::OnReviveCoinChanged);
 }
 
-void TipsPanel::OnDestroy() {
-    if (App::IsInit()) App::Event().Remove(this);
-}
-
 void TipsPanel::ShowIfSpent(const char* nameKey, int change) {
     if (change < 0) ShowTips(fmt::format("{} {}", LocalizationManger::Init().GetText(nameKey), change), false);
 }

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 
     void OnStrengthChanged(int change) { ShowIfSpent("Battery", change); }
     void OnReviveCoinChanged(int change) { ShowIfSpent("Backup", change); }
