@@ -5,6 +5,7 @@
 #include "battle/ball/BallCues.h"
 #include "battle/ball/RoleController.h"
 #include "battle/ball/TrailController.h"
+#include "battle/camera/CameraHandles.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/flow/GameSceneController.h"
 #include "battle/gold/DropGold.h"
@@ -52,7 +53,7 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<Vexa::BattleManager, Vexa::Controller::GameSceneController>();
     registry.Add<Vexa::Player::RoleController, TrailController>();
     registry.Add<LazerGen>();
-    registry.Add<CameraController, GameCamera>();
+    registry.Add<CameraController, GameCamera, cameraInfo, GameMainCamera>();
     registry.Add<Vexa::UI::Panel::InputPanel, Vexa::UI::Common::JoyStickHandler>();
     registry.Add<BulletTimeSkill, TimeScaleDown, MovingDirectionSkill, AttackToClearSkill>();
     registry.Add<FlashSkill, HitDirectionSkill, KillEnemyShotSnaper, KillEnemyShot4Snaper>();
@@ -65,7 +66,6 @@ void RegisterBattle(engine::Registry& registry) {
     registry.Add<TechController, TechPanel, TeachPoint, TeachBall>();
     registry.Add<RobotController, PickUpController>();
     registry.Add<PlayerBullet2, PlayerReboundBullet, TarminBullet, TarminStabBullet, CyclePoint>();
-    registry.Add<PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();
     registry.Add<DropGold, PropFollow, CloseInput, SB01TimeCtrl, WinTrigger>();
     registry.Add<OpenNextLevel>();
     registry.Add<PlayerLazerGun, PlayerLazerGun2, PlayerMirrorGun, PlayerRycleGun, PlayerShootGun, PlayerStabGun>();

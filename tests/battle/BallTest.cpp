@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/scene/Layers.h"
 #include "support/LevelTest.h"
 
 using namespace engine;
@@ -24,6 +25,45 @@ TEST_F(BallTest, SteersOnlyBeyondTheDeadZoneAndSlowsTimeWhileAiming) {
     RunFrames(3);
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_NEAR(Distance(Ball().Velocity(), Vec2(Ball().Info().MoveSpeed(), 0)), 0, 1e-4f);
+}
+
+TEST_F(BallTest, ATapWithinOneFrameDoesNotRepeatTheLastSteer) {
+    StartLevel(Room());
+    Steer({1, 0});
+    for (const auto kind : {PointerEvent::Kind::Down, PointerEvent::Kind::Up})
+        platform->Send(PointerEvent{kind, 0, {270, 300}});
+    RunFrames(3);
+    EXPECT_EQ(App::Battle().OperationTimes(), 1);
+}
+
+TEST_F(BallTest, AOneFrameBonusReachesThePhysicsAtAHighFrameRate) {
+    StartLevel("", {.framesPerSecond = 120});
+    Steer({1, 0});
+    RunFor(0.5);
+    for (int push = 0; push < 6; ++push) {
+        const float from = PlayerPosition().x;
+        Ball().PushByBlast({1, 0}, 10);
+        RunFrames(13);
+        EXPECT_NEAR(PlayerPosition().x - from, 9 * 13 / 120.0f + 10 * Time::kDefaultStep, 0.01f);
+    }
+}
+
+// The floor gives way again whenever the falling ball grazes it. Here it is never solid in the first place.
+TEST_F(BallTest, AFallingBallThatSlipsUnderTheFloorReachesNothingAndIsRevivedBeforeThePit) {
+    StartLevel(R"(
+- {name: Near, layer: Ground, BoxCollider: {size: [10, 4], isTrigger: true}}
+- {name: Far, layer: Ground, at: [0, 10], BoxCollider: {size: [10, 12], isTrigger: true}}
+- {use: Level/Goal, at: [0, 6]}
+- {use: Enemy/Drone, at: [0, 8]})",
+               {.rules = "{_passMode: Arrive, _hasCliff: true}"});
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil(IsPlayerDead, 3));
+    EXPECT_GT(PlayerPosition().y, 9);
+    EXPECT_EQ(App::Battle().EnemyCount(), 1);
+
+    Ball().Show();
+    EXPECT_LT(PlayerPosition().y, 2);
+    EXPECT_EQ(Ball().Owner().Layer(), Layers::Index("Player"));
 }
 
 TEST_F(BallTest, GoesWhereThePreviewShowsAndKeepsItsSpeed) {

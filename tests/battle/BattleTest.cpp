@@ -1,4 +1,5 @@
 // A big level from its start to its settlement.
+#include "battle/camera/CameraHandles.h"
 #include "battle/camera/GameCamera.h"
 #include "data/DataManager.h"
 #include "data/archive/ArchiveManager.h"
@@ -140,6 +141,17 @@ TEST_F(BattleTest, AFallKillsThroughTheShieldAndTheReviveWaitsOnSafeGroundForThe
     EXPECT_FALSE(Ball().IsRevShield());
 }
 
+TEST_F(BattleTest, NobodyIsRevivedOnFloorThatHasFallenAway) {
+    std::string level = "- {use: Level/Island, with: {outline: [[-3, -3], [3, -3], [3, 3], [-3, 3]]}}\n";
+    for (const int x : {4, 6}) {
+        for (const int y : {-1, 1}) level += fmt::format("- {{use: Mechanism/CrumblingFloor, at: [{}, {}]}}\n", x, y);
+    }
+    StartLevel(level, {.rules = "{_passMode: Arrive, _hasCliff: true, _isTeach: true}"});
+    Steer({1, 0});
+    ASSERT_TRUE(RunUntil([] { return App::Battle().Status() == BattleStatus::Pause; }));
+    EXPECT_FALSE(Ball().isDrop());
+}
+
 TEST_F(BattleTest, ALifeLostInAPitRestartsAtTheStartPoint) {
     StartLevel("- {use: Level/Island}", {.rules = "{_passMode: Arrive, _hasCliff: true}", .start = {-1, 0}});
     App::Battle().SetReviveCnt(0);
@@ -162,6 +174,32 @@ TEST_F(BattleTest, ADeathDoesNotFollowThePlayerIntoANewAttemptOrTheMenu) {
     EXPECT_EQ(Scene::Name(), Vexa::SceneManager::MainSceneName);
     EXPECT_FALSE(App::UI().GetPanel("DeadPanel"));
     EXPECT_FALSE(App::Battle().playerSystem());
+}
+
+TEST_F(BattleTest, AReviveDoesNotPauseTheNextAttempt) {
+    StartLevel(Room(), {.rules = "{_passMode: Arrive, _isTeach: true}"});
+    Die();
+    Restart();
+    RunFor(5);
+    EXPECT_EQ(App::Battle().Status(), BattleStatus::Start);
+    EXPECT_TRUE(Raised(EventNames::Game::PlayerUprear).empty());
+}
+
+TEST_F(BattleTest, ACutSceneCanHoldTheCameraAndPunchIn) {
+    StartLevel(Room());
+    const Object& rig = GameCamera::Inst()->Owner();
+    GameMainCamera& handle = *Scene::FindComponent<GameMainCamera>();
+    handle.StopControl();
+    handle.FinalKillCam();
+    Steer({1, 0});
+    RunFor(0.2);
+    EXPECT_EQ(rig.Position().x, 0);
+    EXPECT_GT(rig.Position().z, 1);
+
+    handle.StartControl();
+    RunFor(0.8);
+    EXPECT_GT(rig.Position().x, 1);
+    EXPECT_EQ(rig.Position().z, 0);
 }
 
 TEST_F(BattleTest, OnATallScreenTheCameraMovesWithoutAJumpAndTheEndMoveBeatsACloseUp) {

@@ -84,12 +84,12 @@ public:
 
     void SprintsWhenSteered() {
         Steer(kEast);
-        ExpectOneFrameOfSprint();
+        ExpectABurstOfSpeed();
     }
 
     void SprintsOffWalls() {
         RollIntoWall();
-        ExpectOneFrameOfSprint();
+        ExpectABurstOfSpeed();
     }
 
     void ShrugsOffBlastsAlone() {
@@ -186,9 +186,11 @@ protected:
     }
 
 private:
-    void ExpectOneFrameOfSprint() {
+    void ExpectABurstOfSpeed() {
         EXPECT_NEAR(Length(Ball().Velocity()), kCruise * 2.25f, 1e-3f);
-        RunFrames();
+        const Vec2 from = PlayerPosition();
+        RunFor(0.6);
+        EXPECT_GT(Distance(from, PlayerPosition()), kCruise * 0.6f + 1);
         EXPECT_NEAR(Length(Ball().Velocity()), kCruise, 1e-3f);
     }
 

@@ -67,7 +67,7 @@ void RoleController::OnCreate() {
     App::Event().Add(EventNames::Game::LevelStart, this, &RoleController::PowerReSet);
     App::Event().Add(EventNames::Game::LevelStart, this, &RoleController::ReRoleShader);
 
-    onInputDirectChanged.Add(this, [this](Vec2, Vec2) { Info().UsePower(1); });
+    onInputDirectChanged.Add(this, &RoleController::PowerEvent);
     onHitCollisionWall.Add(this, [this](const Collision&) {
         if (isCannon) _cannonTimer = 0.0f;
     });
@@ -126,6 +126,7 @@ void RoleController::Show(Vec3 position) {
     _useGravity = true;
     _isFly = _isDrop = _isDropDied = false;
     _appendZVelocity = 0.0f;
+    UpdateLayer();
     SetCliff(App::Battle().hasCliff());
     App::Event().Call(EventNames::Player::RoleGroundState, true);
     App::Event().Call(EventNames::Player::RoleDropState, false);
@@ -141,6 +142,7 @@ void RoleController::Hide() {
 
 void RoleController::ComeToRest() {
     _rigid2d->SetVelocity({});
+    _speedBonus = 0.0f;
     _trailObj->GetComponent<TrailController>()->Clear();
     _isSafeAttack = false;
     _angleParticle->Owner().SetActive(false);
@@ -162,7 +164,7 @@ void RoleController::OnFrame() {
     ApplyVelocity();
     Roll();
 
-    if (_isAcross) SweepAcross();
+    if (_isAcross && !_isDrop) SweepAcross();
     _lastPosition = Owner().Position();
 }
 
@@ -201,13 +203,15 @@ void RoleController::FollowStick() {
         onAxisUp();
         // Keeps the rounding of the camera's mapping from carrying a stick at the very edge over it.
         constexpr float kRounding = 1e-6f;
-        if (Length(_inputAxis) > _inputDieZoom + kRounding) Steer();
+        // Used up, or a tap too short for any frame to see it held would steer the same way again.
+        const Vec2 stick = std::exchange(_inputAxis, {});
+        if (Length(stick) > _inputDieZoom + kRounding) Steer(stick);
     }
 }
 
-void RoleController::Steer() {
+void RoleController::Steer(Vec2 stick) {
     const Vec2 oldVelocity = _rigid2d->Velocity();
-    const Vec2 newVelocity = Normalized(_inputAxis) * Info().MoveSpeed();
+    const Vec2 newVelocity = Normalized(stick) * Info().MoveSpeed();
     _velocity = newVelocity;
     _isSafeAttack = false;
     _angleParticle->Owner().SetActive(false);
@@ -227,7 +231,8 @@ void RoleController::LimitVelocity() {
 
 void RoleController::ApplyVelocity() {
     Data::RoleInfo& role = Info();
-    _velocity += Normalized(_velocity) * std::exchange(role.MoveSpeedAppendFrame, 0.0f);
+    if (role.MoveSpeedAppendFrame != 0.0f) _speedBonus = std::exchange(role.MoveSpeedAppendFrame, 0.0f);
+    _velocity += Normalized(_velocity) * _speedBonus;
     _velocity += std::exchange(_appendOnceVelocity, {});
     if (!_useLimit) _velocity = Normalized(_rigid2d->Velocity()) * _stayVelocity;
     _stayVelocity = Length(_velocity);
@@ -289,11 +294,15 @@ void RoleController::SetUseHappniess(bool isUse) {
 Routine RoleController::SpeedUpForRoom() {
     co_await EndOfFrame();
     co_await EndOfFrame();
-    Info().MoveSpeedScale = 1.0f / Info().Data().BulletTime;
+    if (!_axisPress) Info().MoveSpeedScale = 1.0f / Info().Data().BulletTime;
 }
 
 Data::RoleInfo& RoleController::Info() const {
     return _playerSystem->Info();
+}
+
+void RoleController::PowerEvent(Vec2, Vec2) {
+    Info().UsePower(1);
 }
 
 void RoleController::PowerReSet() {

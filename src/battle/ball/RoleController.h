@@ -130,10 +130,12 @@ public:
     bool UseGravity() const override { return _useGravity; }
     void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
     bool isOnGround() const { return _isOnGround; }
+    // It has left the ground for good, and touches nothing but walls and the sides of the pit.
     bool isDrop() const { return _isDrop; }
 
 private:
     void OnCreate() override;
+    void OnPhysicsStep() override { _speedBonus = 0.0f; }
     void OnFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -143,13 +145,15 @@ private:
 
     void UpdateInput();
     void FollowStick();
-    void Steer();
+    void Steer(engine::Vec2 stick);
+    void PowerEvent(engine::Vec2, engine::Vec2);
     void LimitVelocity();
     void ApplyVelocity();
     void Roll();
     void ComeToRest();
     engine::Routine SpeedUpForRoom();
 
+    void UpdateLayer();
     void Strike(const engine::Object& victim) const;
     void TouchEnemy(const engine::Object& enemy, int selfDamage);
     void ShowImpact();
@@ -164,6 +168,7 @@ private:
     engine::Routine CheckAreaCannonInput();
 
     void CheckGround();
+    void BeginFall();
     void Sink();
     engine::Routine FallToDeath();
 
@@ -205,6 +210,7 @@ private:
     engine::Vec2 _appendOnceVelocity{};
     engine::Vec3 _lastPosition{};
     float _stayVelocity = 0.0f;  // the speed that is kept while _useLimit is off
+    float _speedBonus = 0.0f;    // a one-frame bonus, kept over short frames until a physics step has used it
     bool _useLimit = true;
     bool _useHappiness = false;
     engine::JobHandle _roomSpeedUp;

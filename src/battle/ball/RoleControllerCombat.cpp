@@ -106,7 +106,12 @@ void RoleController::ShowHardImpact() {
 
 void RoleController::SetAcross(bool isUse) {
     _isAcross = isUse;
-    Owner().SetLayer(Layers::Index(isUse ? "PlayerAcross" : "Player"));
+    UpdateLayer();
+}
+
+void RoleController::UpdateLayer() {
+    const char* rolling = _isAcross ? "PlayerAcross" : "Player";
+    Owner().SetLayer(Layers::Index(_isDrop ? "PlayerFalling" : rolling));
 }
 
 void RoleController::Damage(int blood, DamageType damageType) {

@@ -8,6 +8,7 @@
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
 #include "framework/input/InputManager.h"
+#include "framework/time/TimeManager.h"
 
 using namespace engine;
 
@@ -72,7 +73,7 @@ Routine RoleController::TimeFlight(bool showsFire) {
 
 Routine RoleController::CheckAreaCannonInput() {
     for (;;) {
-        if (App::Input().GetAxisUp()) SetInputStatus(true);
+        if (App::Input().GetAxisUp() && !_isDrop) SetInputStatus(true);
         co_await NextFrame();
     }
 }
@@ -123,20 +124,27 @@ void RoleController::CheckGround() {
     const Vec2 position = Owner().Position2D();
     const bool isOverGround = IsOverGround(position, Radius());
     if (_isOnGround && !isOverGround) {
-        Log::Info("Leave Ground");
-        _isOnGround = false;
-        _isDrop = true;
-        _zGround = kPitDepth;
-        App::Event().Call(EventNames::Player::RoleGroundState, false);
-        App::Event().Call(EventNames::Player::RoleDropState, true);
-        StartRoutine(FallToDeath());
+        BeginFall();
     } else if (!_isOnGround && isOverGround) {
         // Too late: it is below the edge by now, and the fall goes on.
         Log::Info("Enter Ground");
         App::Event().Call(EventNames::Player::RoleGroundState, true);
         _isOnGround = true;
     }
-    if (isOverGround && IsSafeGround(position, Radius())) _lastRevivePosition = ToVec3(position);
+    if (!_isDrop && IsSafeGround(position, Radius())) _lastRevivePosition = ToVec3(position);
+}
+
+void RoleController::BeginFall() {
+    Log::Info("Leave Ground");
+    _isOnGround = false;
+    _isDrop = true;
+    _zGround = kPitDepth;
+    UpdateLayer();
+    // With the stick gone, nothing else would end the slow motion that a room or a pad has started.
+    if (App::Time().IsBulletTime()) SetUseHappniess(false);
+    App::Event().Call(EventNames::Player::RoleGroundState, false);
+    App::Event().Call(EventNames::Player::RoleDropState, true);
+    StartRoutine(FallToDeath());
 }
 
 void RoleController::Sink() {

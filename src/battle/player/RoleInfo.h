@@ -64,7 +64,7 @@ public:
     float MoveSpeedAppend = 0.0f;
     float MoveSpeedScale = 1.0f;
     float MaxMoveSpeedAppend = 0.0f;
-    // The ball uses these two up in its next frame.
+    // The ball uses these two up in its next frame; the bonus then lasts until the next physics step.
     float MoveSpeedAppendFrame = 0.0f;
     std::optional<engine::Vec2> Direction;
 

@@ -4,6 +4,7 @@
 #include "devtools/GizmosUtility.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "level/traps/PassThrough.h"
 
 using namespace engine;
 
@@ -18,6 +19,13 @@ Vec2 ProbeOffset(int index, float radius) {
     return Rotated({0.0f, kClearance * radius}, 360.0f * static_cast<float>(index) / kProbeCount);
 }
 
+bool IsNearFallingFloor(Vec2 position, float distance) {
+    for (const Ref<Collider>& floor : Physics::OverlapCircleAll(position, distance, LayerResources::ground())) {
+        if (floor->GetComponent<GroundFall>()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsOverGround(Vec2 position, float radius) {
@@ -27,6 +35,7 @@ bool IsOverGround(Vec2 position, float radius) {
 bool IsSafeGround(Vec2 position, float radius) {
     const LayerMask threats = LayerResources::enemy() | LayerResources::damage() | LayerMask::Named({"default"});
     if (Physics::OverlapCircle(position, kClearance * radius, threats)) return false;
+    if (IsNearFallingFloor(position, kClearance * radius)) return false;
     for (int probe = 0; probe < kProbeCount; ++probe) {
         if (!IsOverGround(position + ProbeOffset(probe, radius), kProbeSize * radius)) return false;
     }

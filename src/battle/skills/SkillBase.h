@@ -13,6 +13,7 @@ public:
     static void Describe(engine::Fields<SkillBase>& fields);
 
     const std::string& SkillName() const { return _skillName; }
+    std::string ToString() const { return _skillName; }
     // Upgrades left.
     int UpResidue() const { return _upResidue; }
     ISkillHandler& Handler() const { return *_handler; }

@@ -24,14 +24,33 @@ void SpeedUp::AddSpeed(float speed) const {
     Handler().Info().MaxMoveSpeedAppend += speed;
 }
 
+void SprintSkill::Describe(Fields<SprintSkill>& fields) {
+    fields.Inherit<SkillBase>().Add("fadeSeconds", &SprintSkill::fadeSeconds);
+}
+
+float SprintSkill::FullBonus() const {
+    return Handler().Info().MaxMoveSpeed() * kSprintShare;
+}
+
+void SprintSkill::BeginFade() {
+    _secondsLeft = fadeSeconds;
+    onUse();
+}
+
+void SprintSkill::OnFrame() {
+    _secondsLeft -= Time::Delta();
+    if (_secondsLeft <= 0.0f) return;
+    float& bonus = Handler().Info().MoveSpeedAppendFrame;
+    bonus = std::max(bonus, FullBonus() * _secondsLeft / fadeSeconds);
+}
+
 void OnMoveSprint::OnRegist() {
     Handler().onInputDirectChanged.Add(this, &OnMoveSprint::OnSteered);
 }
 
 void OnMoveSprint::OnSteered(Vec2, Vec2) {
-    Data::RoleInfo& role = Handler().Info();
-    role.MoveSpeedAppendFrame += role.MaxMoveSpeed() * kSprintShare;
-    onUse();
+    Handler().Info().MoveSpeedAppendFrame += FullBonus();
+    BeginFade();
 }
 
 void HitWallSprint::OnRegist() {
@@ -39,7 +58,6 @@ void HitWallSprint::OnRegist() {
 }
 
 void HitWallSprint::OnHitWall(const Collision&) {
-    Data::RoleInfo& role = Handler().Info();
-    role.MoveSpeedAppendFrame = role.MaxMoveSpeed() * kSprintShare;
-    onUse();
+    Handler().Info().MoveSpeedAppendFrame = FullBonus();
+    BeginFade();
 }
