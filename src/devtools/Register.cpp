@@ -2,6 +2,7 @@
 
 #include "devtools/InertComponents.h"
 #include "devtools/Markers.h"
+#include "devtools/PanelShelf.h"
 #include "devtools/physics3d/CharacterController.h"
 #include "devtools/physics3d/Collider3D.h"
 #include "devtools/physics3d/Rigidbody3D.h"
@@ -22,6 +23,7 @@
 #include "engine/content/Registry.h"
 
 void RegisterDevtools(engine::Registry& registry) {
+    registry.Add<PanelShelf, PanelOpener>();
     registry.Add<OnlyInEditor, DestoryWithoutEditor, HideCamera, particleSize>();
     registry.Add<SelectionBase, DataReadTest, Test, LightControlTest, CameraActiveControl, TileEditor>();
     registry.Add<MainSceneTest, MovieCameraCreater, BlurTest, Vexa::Tool::LazerTest>();
