@@ -195,6 +195,16 @@ TEST_F(Settlement, AFailureOffersAnotherTryWhichNeedsStrength) {
     EXPECT_EQ(App::Archive().Strength(), 0);
 }
 
+TEST_F(Settlement, TheStrengthPopupKeepsItsBarWhenItIsReopenedAsItCloses) {
+    Start(2, 1);
+    Lose();
+    TapOnceThere("SettlementPanel/Bar/Add");
+    Play("wait 1 \n tap AddResourcePanel/Close \n tap ResourcePanel/Add \n wait 1");
+    EXPECT_TRUE(App::UI().HasCommonPanel());
+    Play("tap One \n until panel SettlementPanel \n wait 1");
+    EXPECT_FALSE(App::UI().HasCommonPanel());
+}
+
 TEST_F(Settlement, AtAChaptersEndTheBigButtonLeadsHome) {
     Start(2, 3);
     Win();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/DataManager.h"
+#include "data/archive/PlayerArchiveData.h"
 #include "drive/EventTrace.h"
 #include "drive/Failure.h"
 #include "engine/platform/Files.h"
@@ -64,7 +66,8 @@ TEST_F(DriveTest, AStepThatDoesNotHoldNamesItsLineTheReasonAndTheScreen) {
 }
 
 TEST_F(DriveTest, AnEventCountsFromTheStartOfTheStepBeforeAndIsTraced) {
-    const drive::EventTrace trace(scratchFolder + "/trace.jsonl");
+    drive::EventTrace trace(scratchFolder + "/trace.jsonl");
+    trace.Listen();
     const auto raise = [](bool) { App::Event().Call(Data::EventNames::Archive::Gold, 5); };
     sheet->Child(0)->GetComponent<Toggle>()->onChange.Add(raise);
 
@@ -72,6 +75,25 @@ TEST_F(DriveTest, AnEventCountsFromTheStartOfTheStepBeforeAndIsTraced) {
     EXPECT_THROW(Play("tap Switch\n wait 0.1\n until event Archive.Gold 1"), drive::Failure);
     EXPECT_THAT(files::Read(scratchFolder + "/trace.jsonl").value(),
                 testing::ContainsRegex(R"(^\{"frame":[0-9]+,"time":[0-9.]+,"name":"Archive.Gold","args":\[5\]\})"));
+}
+
+TEST_F(DriveTest, TheMonkeyFailsOnAnExceptionOnDebtAndOnADeadEnd) {
+    const auto failsWith = [this](const char* reason) {
+        EXPECT_THAT([this] { Play("monkey 200"); }, testing::ThrowsMessage<drive::Failure>(HasSubstr(reason)));
+    };
+    int& gold = App::Data().LoadPlayerArchive().Consumable->Gold;
+    gold = -1;
+    failsWith("the gold is -1");
+    gold = 0;
+
+    sheet->Child(0)->GetComponent<Toggle>()->onChange.Add([](bool) { throw std::runtime_error("a fault"); });
+    failsWith("an exception was logged");
+    EXPECT_TRUE(TakeError("a fault"));
+
+    sheet->Child(0)->SetActive(false);
+    failsWith("nothing has led");
+    sheet->SetActive(false);
+    failsWith("no widget has taken touches");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "drive/Screen.h"
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
@@ -19,7 +20,16 @@ constexpr double kClockSlack = 1e-6;
 
 }  // namespace
 
-Driver::Driver(SimulatedPlatform& platform) : _platform(platform) {
+bool IsException(const LogMessage& message) {
+    return message.type == LogType::Exception || message.text.find("事件调用异常") != std::string::npos;
+}
+
+Driver::Driver(SimulatedPlatform& platform, std::function<void()> relaunch)
+    : _platform(platform), _relaunch(std::move(relaunch)) {
+    ListenToEvents();
+}
+
+void Driver::ListenToEvents() {
     Vexa::App::Event().onRaised.Add(
         this, [this](std::string_view name, const std::vector<Vexa::EventValue>&) { _eventsOfThisStep.emplace(name); });
 }
@@ -30,6 +40,12 @@ void Driver::RunFrame() {
 
 bool Driver::HasQuit() const {
     return Engine::Current().IsQuitRequested();
+}
+
+void Driver::Relaunch() {
+    if (!_relaunch) throw Failure("the game cannot be launched again from here");
+    _relaunch();
+    ListenToEvents();
 }
 
 void Driver::Wait(double seconds) {
@@ -100,13 +116,13 @@ void Driver::Tap(const std::string& path) {
 
 void Driver::TypeKey(Key key) {
     for (const bool isDown : {true, false}) {
-        _platform.Send(KeyEvent{key, isDown});
+        if (!HasQuit()) _platform.Send(KeyEvent{key, isDown});
         RunFrame();
     }
 }
 
 void Driver::SendPointer(PointerEvent::Kind kind) {
-    _platform.Send(PointerEvent{.kind = kind, .position = _finger});
+    if (!HasQuit()) _platform.Send(PointerEvent{.kind = kind, .position = _finger});
     RunFrame();
 }
 

@@ -8,7 +8,14 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/SimulatedPlatform.h"
 
+namespace engine {
+struct LogMessage;
+}
+
 namespace drive {
+
+// Whether the message tells of an exception that nothing expected. The event bus logs its listeners' as errors.
+bool IsException(const engine::LogMessage& message);
 
 // A player's finger and patience: it runs the frames of a launched game, and touches it only through the platform.
 // Points are the engine's screen points, from the bottom left corner. What does not hold throws a Failure.
@@ -16,11 +23,13 @@ class Driver : public engine::Tracked {
 public:
     static constexpr double kPatience = 30.0;  // real seconds
 
-    explicit Driver(engine::SimulatedPlatform& platform);
+    // `relaunch` ends the engine and launches the game anew, on the same platform.
+    explicit Driver(engine::SimulatedPlatform& platform, std::function<void()> relaunch = {});
 
     // Does nothing once the game has quit.
     void RunFrame();
     bool HasQuit() const;
+    void Relaunch();
 
     // All times are real seconds.
     void Wait(double seconds);
@@ -45,9 +54,11 @@ public:
     bool IsPressing() const { return _isPressing; }
 
 private:
+    void ListenToEvents();
     void SendPointer(engine::PointerEvent::Kind kind);
 
     engine::SimulatedPlatform& _platform;
+    std::function<void()> _relaunch;
     engine::Vec2 _finger{};
     bool _isPressing = false;
     std::set<std::string> _eventsOfThisStep;

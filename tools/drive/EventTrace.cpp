@@ -24,6 +24,9 @@ struct ToJson {
 
 EventTrace::EventTrace(const std::string& path) : _file(path) {
     if (!_file) throw Failure("cannot write {}", path);
+}
+
+void EventTrace::Listen() {
     Vexa::App::Event().onRaised.Add(this, &EventTrace::Write);
 }
 

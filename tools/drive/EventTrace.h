@@ -14,6 +14,9 @@ public:
     // Throws a Failure when the file cannot be written.
     explicit EventTrace(const std::string& path);
 
+    // Follows the bus of the game that has just been launched.
+    void Listen();
+
 private:
     void Write(std::string_view name, const std::vector<Vexa::EventValue>& arguments);
 

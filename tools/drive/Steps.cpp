@@ -1,6 +1,7 @@
 #include "drive/Steps.h"
 
 #include "drive/Driver.h"
+#include "drive/Monkey.h"
 #include "drive/Screen.h"
 #include "drive/Words.h"
 #include "drive/pilot/Battles.h"
@@ -79,6 +80,14 @@ void Win(Driver& driver, Words&) {
     for (const std::string& death : victory.deaths) fmt::print("  killed by {}\n", death);
 }
 
+void Monkey(Driver& driver, Words& words) {
+    RunMonkey(driver, words.TakeNumber());
+}
+
+void MakeRich(Driver& driver, Words&) {
+    Enrich(driver);
+}
+
 constexpr Step kSteps[] = {
     {"wait", "SECONDS", "lets real time pass", Wait},
     {"until", "panel|scene|event NAME [SECONDS]", "waits for it, 30 s at most", Until},
@@ -91,6 +100,8 @@ constexpr Step kSteps[] = {
     {"shot", "FILE", "writes a PNG", Shot},
     {"start", "CHAPTER BIGLEVEL [BALL]", "starts a big level, locked or not", Start},
     {"win", "", "plays the level until it is won", Win},
+    {"monkey", "SECONDS", "taps, drags and presses Escape at random", Monkey},
+    {"enrich", "", "launches again with every level passed and a fortune", MakeRich},
 };
 
 }  // namespace

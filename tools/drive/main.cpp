@@ -1,7 +1,6 @@
 // vexa-drive plays the game from a script: without a display, on a simulated clock, as fast as it can.
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -11,6 +10,7 @@
 #include "app/Launch.h"
 #include "drive/Driver.h"
 #include "drive/EventTrace.h"
+#include "drive/ScratchFolder.h"
 #include "drive/Screen.h"
 #include "drive/Script.h"
 #include "drive/Steps.h"
@@ -21,7 +21,6 @@
 
 using namespace drive;
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -63,25 +62,6 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--trace", options.trace, "Writes every event of the bus to this file, as lines of JSON");
 }
 
-// The data folder of a run that was given none, so that scripts never touch a player's progress.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        if (!mkdtemp(_path.data())) throw Failure("cannot make {}", _path);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path = fs::temp_directory_path() / "vexa-drive-XXXXXX";
-};
-
 void PlayGame(const Options& options, Script& script) {
     SimulatedPlatform platform(MakePlatformInfo(options.game), options.seed);
     platform.SetWindowSize(options.game.size);
@@ -89,24 +69,29 @@ void PlayGame(const Options& options, Script& script) {
     platform.SetLocalTicks(options.calendar);
 
     std::optional<EventTrace> trace;  // outlives the engine, whose shutdown raises events too
-    const Engine engine(platform, MakeGameRegistry());
-    StartGame(options.game);
     if (!options.trace.empty()) trace.emplace(options.trace);
+    std::optional<Engine> engine;
+    const auto launch = [&] {
+        engine.emplace(platform, MakeGameRegistry());
+        StartGame(options.game);
+        if (trace) trace->Listen();
+    };
 
-    Driver driver(platform);
+    launch();
+    Driver driver(platform, launch);
     script.Run(driver);
 }
 
 // An exception in the game does not stop the script, so that its later shots still show what became of it.
 bool Play(Options options, Script& script) {
-    std::optional<ScratchFolder> scratch;
+    std::optional<ScratchFolder> scratch;  // so that scripts never touch a player's progress
     if (options.game.dataDir.empty()) options.game.dataDir = scratch.emplace().Path();
 
     bool hasThrown = false;
     const LogListener listener([&](const LogMessage& message) {
         if (message.type == LogType::Log) return;
         fmt::print(stderr, "{}\n  {}: {}\n", script.Place(), EnumName(message.type), message.text);
-        hasThrown |= message.type == LogType::Exception;
+        hasThrown |= IsException(message);
     });
     PlayGame(options, script);
     return !hasThrown;

@@ -61,6 +61,13 @@ bool EventManager::HasListener(std::string_view name) const {
     return entry != _dispatcher.end() && !std::ranges::all_of(entry->second, IsInvalid);
 }
 
+std::size_t EventManager::ListenerCount() const {
+    const std::lock_guard lock(SyncRoot);
+    std::size_t count = 0;
+    for (const auto& [name, listeners] : _dispatcher) count += std::ranges::count_if(listeners, std::not_fn(IsInvalid));
+    return count;
+}
+
 bool EventManager::IsSubscribed(const Listener& listener) const {
     const auto entry = _dispatcher.find(listener->Name());
     return entry != _dispatcher.end() && std::ranges::find(entry->second, listener) != entry->second.end();

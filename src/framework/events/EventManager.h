@@ -46,6 +46,8 @@ public:
     bool IsExist(Data::EventName<Args...> event) const {
         return HasListener(event.name);
     }
+    // Of all events together, not counting those that have ended.
+    std::size_t ListenerCount() const;
 
     // Calls the listeners that the event has now, but for those that are removed before their turn, and returns how
     // many it called. One that throws is logged, and ends the raise.

@@ -112,8 +112,8 @@ void SettlementPanel::Initialize(Data::LevelResult lr) {
         App::UI().MainPanelData_().IsUnLastChapterLevel = !App::Data().LoadChapterBigLevel(chapter, bigLevel + 1);
 }
 
-// The settlement has a bar of its own.
-void SettlementPanel::OnEnable() {
+// The settlement has a bar of its own. Only once: when it comes back from under a popup, the share is that popup's.
+void SettlementPanel::OnCreate() {
     if (App::UI().HasCommonPanel()) App::UI().HideCommonPanel();
 }
 

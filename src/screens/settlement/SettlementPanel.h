@@ -46,7 +46,7 @@ public:
     static bool CheckShowRedPoint();
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     bool IsFirstClear() const { return _lr.BigLevelStatistics->FirstAllLevelSuccess(); }
