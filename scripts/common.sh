@@ -1,7 +1,8 @@
-# Shared by run.sh and test.sh: installs what is missing and builds.
+# Shared by the scripts: installs what is missing and builds.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [FURTHER_PACKAGE...]
 install_missing_packages() {
     local packages missing=() sudo=()
     mapfile -t packages < <(grep -vE '^(#|$)' "$root/scripts/packages.txt")
@@ -12,7 +13,7 @@ install_missing_packages() {
         exit 1
     fi
 
-    for package in "${packages[@]}"; do
+    for package in "${packages[@]}" "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -11,6 +11,7 @@
 #include "drive/Driver.h"
 #include "drive/ScratchFolder.h"
 #include "drive/Script.h"
+#include "drive/pilot/Battles.h"
 #include "engine/Engine.h"
 #include "engine/animation/TweenPlayer.h"
 #include "engine/core/Random.h"
@@ -21,7 +22,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "fuzz/Target.h"
-#include "robustness/Rounds.h"
+#include "robustness/Soak.h"
 
 using namespace engine;
 using Vexa::App;
@@ -60,32 +61,41 @@ TEST(Endurance, LoadingLevelsLeavesNothingBehind) {
     StartGame({});
     drive::Driver driver(platform);
 
-    // A lap plays a few seconds of a level of each of these chapters, and ends in the menu.
-    const int chapters[] = {1, 2, 4, 1001};
+    drive::Play(driver, "until panel StartPanel");
+
+    std::vector<std::pair<int, int>> bigLevels;
+    for (const auto& [chapter, ofChapter] : App::Data().LoadChapterBigLevel()) {
+        for (const auto& [bigLevel, data] : ofChapter) bigLevels.emplace_back(chapter, bigLevel);
+    }
+    if (!IsSoak()) bigLevels = {{1, 2}};
+
+    // A lap wins every level of those, with the same luck each time, and ends in the menu.
     int loads = 0;
     const auto playLap = [&] {
-        for (const int chapter : chapters) {
-            drive::Play(driver, fmt::format("start {} 2 \n until event Game.LevelStart \n wait 1 \n"
-                                            "press 67 180 \n move 72 140 \n wait 0.3 \n release \n wait 1",
-                                            chapter));
-            Graphics::Draw();
+        for (const auto& [chapter, bigLevel] : bigLevels) {
+            Random::Game().Seed(1);
             App::Archive().AppendStrength(1);
-            ++loads;
+            drive::StartBigLevel(driver, chapter, bigLevel);
+            for (auto left = App::Data().LoadChapterLevels(chapter, bigLevel).size(); left > 0; --left, ++loads) {
+                drive::WinLevel(driver);
+                Graphics::Draw();
+            }
         }
+        drive::Play(driver, "until panel SettlementPanel \n wait 10");
         App::Battle().EndGame();
         drive::Play(driver, "until panel StartPanel \n wait 5");
         Graphics::Draw();
+        Census().Print(loads);
+        std::map<std::string,int> m; for (auto c : Scene::Find("PoolRoot")->Children()) m[c->Name()]++; fmt::print("POOL"); for (auto& [k,v]:m) fmt::print(" {}={}",k,v); fmt::print("\n");
     };
 
     // Templates, shaders and pools are made on first use, and kept.
     playLap();
     playLap();
     const Census before;
-    before.Print(loads);
     const int firstLoads = loads;
-    while (loads < firstLoads + Rounds(8, 200)) playLap();
+    while (loads < firstLoads + (IsSoak() ? 200 : 1)) playLap();
     const Census after;
-    after.Print(loads);
 
     EXPECT_EQ(after.objects, before.objects);
     EXPECT_EQ(after.listeners, before.listeners);

@@ -10,7 +10,7 @@
 
 #include "data/ArchiveFixture.h"
 #include "engine/core/Random.h"
-#include "robustness/Rounds.h"
+#include "robustness/Soak.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_F(SavingTest, AKillLeavesTheOldArchiveOrTheNew) {
-    const int kills = Rounds(20, 1000);
+    const int kills = IsSoak() ? 1000 : 20;
     Random random;
     int gold = 0;
     int draftsLeft = 0;

@@ -153,7 +153,7 @@ public:
 
     bool Feed(const std::string& bytes) override {
         // The engine keeps each file that it has parsed, so every scene needs a new name, and memory a relaunch.
-        constexpr int kScenesPerLaunch = 250;
+        constexpr int kScenesPerLaunch = 2000;
         if (++_count % kScenesPerLaunch == 0) StartManagers();
         const std::string name = std::to_string(_count % kScenesPerLaunch);
         Write("scenes/" + name + ".yaml", bytes);

@@ -66,6 +66,7 @@ void PropFollow::WaitFor(Vec3 player) {
     Owner().SetParent(nullptr);
     App::Event().Call(EventNames::Game::GotMoney, 1);
     IsFix = false;
+    _wasPlaced = true;
     lerpTimer = _lerpTime / 2.0f;
     _canGot = true;
     Toss();
@@ -89,7 +90,8 @@ void PropFollow::FlyTo(Vec3 player) {
 void PropFollow::Collect() {
     App::Resource().Create("Particle", "AddProp", Owner().Position());
     ClearTrail();
-    App::Resource().Recycle(Owner());
+    // Each level brings placed coins of its own, so the pool would only ever gain those.
+    _wasPlaced ? Owner().Destroy() : App::Resource().Recycle(Owner());
 }
 
 void PropFollow::ClearTrail() const {

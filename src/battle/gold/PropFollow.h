@@ -37,6 +37,7 @@ private:
 
     engine::Vec3 startVelocity{};
     float lerpTimer = 0.0f;
+    bool _wasPlaced = false;
     bool _canGot = false;
     float _canGotTimer = 0.0f;
 };
