@@ -58,7 +58,7 @@ TEST(Endurance, LoadingLevelsLeavesNothingBehind) {
     SimulatedPlatform platform(MakePlatformInfo({.dataDir = folder.Path()}));
     platform.SetWindowSize({135, 240});
     const Engine engine(platform, MakeGameRegistry());
-    StartGame({});
+    StartGame({.ads = IsSoak() ? AdMode::Fill : AdMode::None});  // or the first ad would come after the first laps
     drive::Driver driver(platform);
 
     drive::Play(driver, "until panel StartPanel");
