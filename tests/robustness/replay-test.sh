@@ -6,7 +6,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 for run in first:$3 again:$3 other:$(($3 + 1)); do
-    printf 'enrich\nmonkey %s\n' "$2" | "$1" --seed "${run#*:}" --trace "$scratch/${run%:*}" -
+    printf 'enrich\nmonkey %s\n' "$2" | "$1" --seed "${run#*:}" --trace "$scratch/${run%:*}" - 2>"$scratch/log" ||
+        { cat "$scratch/log" >&2 && exit 1; }
 done
 cmp "$scratch/first" "$scratch/again"
 if cmp -s "$scratch/first" "$scratch/other"; then

@@ -97,9 +97,9 @@ private:
 
     void Act() {
         // In the menu Escape quits, and a launch is long to wait for.
-        const float escapeChance = App::Battle().IsGameStart() ? 0.06f : 0.015f;
+        const float escapeChance = App::Battle().IsGameStart() ? 0.03f : 0.01f;
         if (_change.SecondsWaited() > kBoredAfter || Chance(escapeChance)) _driver.TypeKey(Key::Escape);
-        if (IsSteering() && Chance(0.85f)) return Chance(0.4f) ? PlayWell() : Drag(AnyPoint());
+        if (IsSteering() && Chance(0.95f)) return Chance(0.3f) ? PlayWell() : Drag(AnyPoint());
         if (Chance(0.15f)) return Drag(ChoosePoint());
         _driver.Tap(ChoosePoint());
     }
