@@ -19,6 +19,8 @@ IBattleBase& BattleManager::Current() const {
     return *_current;
 }
 
+void BattleManager::OnAppQuit() { _current->PayWhatIsOwed(); }
+
 void BattleManager::Replace(std::unique_ptr<BattleBase> battle) {
     _current->Dispose();
     ReleaseLater(std::exchange(_current, std::move(battle)));

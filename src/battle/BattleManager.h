@@ -101,6 +101,7 @@ public:
     }
 
 private:
+    void OnAppQuit() override;
     void OnFrame() override { OnUpdate(); }
 
     IBattleBase& Current() const;

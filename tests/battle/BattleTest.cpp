@@ -103,6 +103,16 @@ TEST_F(BattleTest, TheBonusIsPaidOnTheFirstClearOnly) {
     EXPECT_EQ(App::Archive().Gold(), gold + bonus + 14);
 }
 
+TEST_F(BattleTest, ClosingTheGameJustAfterTheLastVictoryKeepsTheBonus) {
+    StartLevel(Room());
+    const int gold = App::Archive().Gold();
+    App::Battle().TestCompleteBigLevel();
+    App::Event().Call(EventNames::Game::PlayerArrived);
+    Relaunch();
+    BootToMenu();
+    EXPECT_EQ(App::Archive().Gold(), gold + App::Data().LoadChapterBigLevel(2, 1)->ExtraGold);
+}
+
 TEST_F(BattleTest, RoleAndEnemyEachDieOnceAndTheLastKillsCoinsCount) {
     StartLevel(Room() + kDrone, {.rules = "{}"});
     const auto enemy = App::Battle().Enemys().at(0);

@@ -48,6 +48,8 @@ public:
     const std::optional<Vexa::Data::LevelResult>& Result() const { return _result; }
     // Takes away all that the battle keeps across scene loads.
     void Dispose();
+    // For an app that closes between the last victory and the settlement.
+    void PayWhatIsOwed();
 
     void CreateLevel(const LevelSettings& settings) override;
     void StartLevel() override;
@@ -150,6 +152,7 @@ private:
     engine::Routine Uprear();
     void GiveUp();
     void ShowLevelCard(OpenGameVictoryPanelStatus status, Callback whenCovered);
+    void Pay();
     void LevelSettlement();
 
     Vexa::BattleManager& Battle;
@@ -166,6 +169,7 @@ private:
     int _lastLevelIndex = -1;
     std::shared_ptr<Vexa::Data::BigLevelStatistics> _bigLevelStatistics;
     std::optional<Vexa::Data::LevelResult> _result;
+    bool _isGoldOwed = false;  // the last level has been won and not yet settled
     bool _isReviveLevel = false;  // the next level to be set up is a replay after a lost life
 
     // The level.

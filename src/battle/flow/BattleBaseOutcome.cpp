@@ -68,6 +68,7 @@ Routine BattleBase::Victory() {
     EndLevel();
     _lastFrameForGold = Time::Frame() + 1;  // The last enemy's coins burst out a moment after its death.
     LevelStatistics().IsFirstPass = App::Archive().AppendCompleteLevel(LevelId(), ChapterId(), _isActivity);
+    _isGoldOwed = !HasNextLevel();
 
     App::UI().SetInteractable(false);
     _hasLockedUI = true;
@@ -181,10 +182,20 @@ void BattleBase::ShowLevelCard(OpenGameVictoryPanelStatus status, Callback whenC
     App::UI().ShowGameTransitionPanel("EnterNextLevelPanel", {}, PanelArgs(status, std::move(whenCovered), Callback()));
 }
 
-void BattleBase::LevelSettlement() {
+// The archive knows of the victory already, so a bonus that is not paid now could never be earned again.
+void BattleBase::PayWhatIsOwed() {
+    if (_isGoldOwed) Pay();
+}
+
+void BattleBase::Pay() {
+    _isGoldOwed = false;
     Log::Info("{}", _bigLevelStatistics->ToString());
     _result = Data::LevelResult{.BigLevelStatistics = _bigLevelStatistics};
     App::Archive().AppendGold(_result->GetMoneyCnt());
     App::Archive().Save();
+}
+
+void BattleBase::LevelSettlement() {
+    Pay();
     App::UI().ShowPanel("SettlementPanel", PanelArgs(*_result));
 }
