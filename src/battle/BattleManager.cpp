@@ -19,7 +19,9 @@ IBattleBase& BattleManager::Current() const {
     return *_current;
 }
 
-void BattleManager::OnAppQuit() { _current->PayWhatIsOwed(); }
+void BattleManager::OnAppQuit() {
+    _current->PayWhatIsOwed();
+}
 
 void BattleManager::Replace(std::unique_ptr<BattleBase> battle) {
     _current->Dispose();

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Ui.h"
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/IUIPanel.h"
@@ -112,6 +113,16 @@ void Driver::Tap(Vec2 point) {
 
 void Driver::Tap(const std::string& path) {
     Tap(PointToTap(path));
+}
+
+bool Driver::TryTap(const std::string& path) {
+    for (const Ref<Object>& widget : FindWidgets(path)) {
+        if (const auto point = Ui::FindReach(*widget).point) {
+            Tap(*point);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Driver::TypeKey(Key key) {

@@ -49,6 +49,8 @@ public:
     void Tap(engine::Vec2 point);
     // Fails when the widget is hidden, disabled or covered. Screen.h says how to write the path.
     void Tap(const std::string& path);
+    // False, without running a frame, when it cannot be tapped just now.
+    bool TryTap(const std::string& path);
     void TypeKey(engine::Key key);
 
     bool IsPressing() const { return _isPressing; }

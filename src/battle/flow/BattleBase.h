@@ -169,7 +169,7 @@ private:
     int _lastLevelIndex = -1;
     std::shared_ptr<Vexa::Data::BigLevelStatistics> _bigLevelStatistics;
     std::optional<Vexa::Data::LevelResult> _result;
-    bool _isGoldOwed = false;  // the last level has been won and not yet settled
+    bool _isGoldOwed = false;     // the last level has been won and not yet settled
     bool _isReviveLevel = false;  // the next level to be set up is a replay after a lost life
 
     // The level.

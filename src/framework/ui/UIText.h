@@ -18,6 +18,7 @@ public:
     // The key, or the final text.
     const std::string& Text() const { return str; }
     void SetText(std::string text);
+    bool IsTranslated() const { return Translate; }
     // Counts from the next SetText.
     void SetTranslate(bool translate) { Translate = translate; }
 

@@ -30,16 +30,6 @@ constexpr float kLongestStuck = 60.0f;    // game seconds
 constexpr double kLongestLevel = 1200.0;  // real seconds, with all its lives
 constexpr std::size_t kMostDeaths = 30;   // a tutorial would allow any number
 
-bool TryTap(Driver& driver, const std::string& path) {
-    for (const Ref<Object>& widget : FindWidgets(path)) {
-        if (const auto point = Ui::FindReach(*widget).point) {
-            driver.Tap(*point);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsShown(const std::string& panelName) {
     return std::ranges::any_of(ShownPanels(), [&](const auto& panel) { return panel->ElementName() == panelName; });
 }
@@ -47,7 +37,7 @@ bool IsShown(const std::string& panelName) {
 // Videos end by themselves.
 bool CloseAd(Driver& driver) {
     if (!Engine::Current().Foreground()) return false;
-    if (!TryTap(driver, "InterstitialAd/Close")) driver.RunFrame();
+    if (!driver.TryTap("InterstitialAd/Close")) driver.RunFrame();
     return true;
 }
 
@@ -93,7 +83,7 @@ private:
         // A choice that leaves the offer standing could not be had.
         _driver.Wait(1.0);
         return std::ranges::any_of(choices, [this](const char* button) {
-            if (!TryTap(_driver, button)) return false;
+            if (!_driver.TryTap(button)) return false;
             _driver.Wait(1.0);
             return !IsShown("DeadPanel") || Engine::Current().Foreground();
         });
