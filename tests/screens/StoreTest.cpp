@@ -5,6 +5,7 @@
 #include "data/language/LocalizationManger.h"
 #include "drive/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -228,6 +229,14 @@ TEST_F(SettingsPageTest, EveryLanguageSwitchesLiveAndFitsBothPages) {
             ExpectTextsFit();
         }
     }
+}
+
+TEST_F(SettingsPageTest, ALanguageThatDoesNotExistCanBeReplaced) {
+    Preferences::SetInt(LocalizationManger::kHasChosenKey, 1);
+    LocalizationManger::Init().SetLang(77);
+    OpenTab("SettingsTab");
+    Play("tap Fold \n wait 0.4 \n tap Choices/English");
+    EXPECT_EQ(Words("Fold/Current"), "English");
 }
 
 TEST_F(SettingsPageTest, ShowsTheVersionAndOpensItsLink) {

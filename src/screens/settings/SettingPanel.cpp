@@ -209,7 +209,9 @@ void SettingPanel::OnLanguageClick(const std::string& language) {
 
 void SettingPanel::ShowCurrentLanguage() {
     const LanguageType language = LocalizationManger::Init().CurrentLanguage();
-    const std::string_view name = kLanguageNames.at(static_cast<int>(language) - 1);
+    // Damaged preferences may hold any number, and this page is where the player mends that.
+    const bool isKnown = language >= LanguageType::简体中文 && language <= LanguageType::한국어;
+    const std::string_view name = isKnown ? kLanguageNames[static_cast<int>(language) - 1] : "?";
     currentLanguageText->SetText(std::string(language == LanguageType::русскийязык ? "русский" : name));
 }
 
