@@ -43,6 +43,12 @@ TEST_P(EveryEnemy, KillsABallThatWaitsButNotAtOnce) {
     EXPECT_GT(TimeUntil(IsPlayerDead), 2.0);
 }
 
+TEST_P(EveryEnemy, IsSlowedByBulletTime) {
+    Start("Ball");
+    ExpectToOutliveBulletTime();
+    EXPECT_TRUE(RunUntil(IsPlayerDead));
+}
+
 TEST_P(EveryEnemy, FallsToTheBallFromBehind) {
     Start("Ball");
     MovePlayer({0, 7});

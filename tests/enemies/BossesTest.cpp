@@ -49,6 +49,12 @@ TEST_P(EveryBoss, KillsABallThatWaitsButNotAtOnce) {
     EXPECT_GT(TimeUntil(IsPlayerDead), 2.0);
 }
 
+TEST_P(EveryBoss, IsSlowedByBulletTime) {
+    Start("Ball");
+    ExpectToOutliveBulletTime();
+    EXPECT_TRUE(RunUntil(IsPlayerDead));
+}
+
 TEST_P(EveryBoss, KillsARobotThatStandsStill) {
     const std::string decoy = "- {use: Enemy/Drone, at: [1.5, -1.5], set: {EnemyController: {_isGod: true}}}\n";
     Start("C_Rob_M4A1", "Arrive", decoy);

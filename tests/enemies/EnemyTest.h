@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/time/TimeManager.h"
 #include "support/LevelTest.h"
 
 // A level with the player at rest at the origin.
@@ -25,6 +26,16 @@ protected:
     void MovePlayer(engine::Vec2 position) {
         Ball().Owner().SetPosition2D(position);
         RunFrames();
+    }
+
+    // No enemy kills within two seconds of game time, however long the player takes over them.
+    void ExpectToOutliveBulletTime() {
+        const double start = engine::Time::Now();
+        Vexa::App::Time().StartBulletTime(0.1f);
+        RunFor(12.0);
+        EXPECT_LT(engine::Time::Now() - start, 2.0);
+        EXPECT_FALSE(IsPlayerDead());
+        Vexa::App::Time().OverBulletTime();
     }
 
     static std::string Mirror(engine::Vec2 at, float degrees) {

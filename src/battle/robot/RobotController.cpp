@@ -9,6 +9,7 @@
 #include "battle/player/SafeGround.h"
 #include "battle/robot/guns/PlayerGun.h"
 #include "data/settings/LayerResources.h"
+#include "enemies/core/EnemyUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
@@ -42,8 +43,7 @@ constexpr float kCrouchSeconds = 0.5f;
 constexpr float kUnfoldSeconds = 1.1f;
 
 void TurnTowards(Object& part, Vec2 direction, float degreesPerSecond) {
-    if (direction == Vec2(0.0f)) return;
-    part.SetRotation(RotateTowards(part.Rotation(), Facing(direction), degreesPerSecond * Time::Delta()));
+    if (direction != Vec2(0.0f)) EnemyUtils::TurnTowards(part, direction, degreesPerSecond);
 }
 
 void ShakeCamera() {

@@ -6,6 +6,7 @@
 #include "battle/LazerGen.h"
 #include "battle/robot/HurtEnemy.h"
 #include "data/settings/LayerResources.h"
+#include "enemies/beams/BeamParts.h"
 #include "enemies/core/EnemyController.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
@@ -14,7 +15,6 @@
 #include "framework/App.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/tools/MathUtils.h"
 
 using namespace engine;
 using namespace Vexa;
@@ -153,10 +153,6 @@ void PlayerLazerGun2::MakeParticles() {
 // Particles stay where they were born, so one system can serve any number of stretches.
 void PlayerLazerGun2::ShowParticles(std::size_t index, Vec3 from, Vec3 to) {
     ParticleSystem& particles = *_linePs[index % _linePs.size()];
-    const float halfLength = Distance(from, to) / 2.0f;
-    particles.Owner().SetPosition(from);
-    particles.Owner().SetRotation(Tool::MathUtils::LookRotation2D(ToVec2(to - from)));
-    particles.Shape().radius = halfLength;
-    particles.Shape().offset = kUp * halfLength;
+    const float halfLength = StretchParticles(particles, from, to);
     particles.Emit(kParticlesPerTwoUnits * FloorToInt(halfLength));
 }

@@ -17,6 +17,7 @@ using namespace Vexa;
 namespace {
 
 constexpr const char* kAimPreview = "MovingDirection";
+constexpr int kBlinkDamage = 100;
 
 }  // namespace
 
@@ -86,7 +87,7 @@ void FlashSkill::Blink() {
         const Vec2 way = _targetWorldPosition - Owner().Position2D();
         const auto hit = Physics::CircleCast(Owner().Position2D(), Handler().Radius(), way, Length(way), _damageLayer);
         if (const auto victim = hit ? hit->object->GetComponent<ICombatController>() : nullptr)
-            victim->Damage(kLethalDamage, Data::DamageType::Hit);
+            victim->Damage(kBlinkDamage, Data::DamageType::Hit);
     }
     Handler().SetPosition(_targetWorldPosition);
     onUse();
