@@ -68,6 +68,9 @@ TEST_F(MoversTest, RunnersAreInTheSamePlaceAtAnyFrameRate) {
         {"PathRunnerRound: {_pathController: .., isClosed: false, pathStartId: 1, isMoveUseTime: true, "
          "moveSpeedOrTime: 3}",
          {4, 0.65f}},
+        {"PathRunnerRound: {_pathController: .., isClosed: false, pathStartId: 1, moveSpeedOrTime: 1.6, "
+         "isRotatePointPause: true, rotatePointPauseTime: 1}",
+         {4, 0.75f}},
     };
     for (const double framesPerSecond : {30.0, 120.0}) {
         platform->SetFramesPerSecond(framesPerSecond);
@@ -114,6 +117,19 @@ children: [{name: A}, {name: B, at: [4, 0]}, {name: C, at: [4, 4]}, {name: D, at
     EXPECT_THAT(track->Child(5)->Position(), IsNear(1.1, 0, 0.15));
     EXPECT_THAT(track->Child(6)->Position(), IsNear(0.9, 4, 0.15));
     EXPECT_EQ(track->ChildCount(), 7);
+}
+
+TEST_F(MoversTest, OnAReversedTrackACargoHeadsForTheOtherEndOfItsSegment) {
+    const Ref<Object> track = Spawn(R"(
+MotionPath:
+  pathPoint: [A, B, C, D]
+  moveSpeed: 2
+  looper: true
+  counterClock: true
+  moveObject: [{obj: Mechanism/Saw, startPosition: Start, pathStartId: 1}]
+children: [{name: A}, {name: B, at: [4, 0]}, {name: C, at: [4, 4]}, {name: D, at: [0, 4]}, {name: Start, at: [2, 0]}])");
+    RunFor(1.5);
+    EXPECT_THAT(track->Child(5)->Position(), IsNear(0, 0.95, 0.15));
 }
 
 TEST_F(MoversTest, AModelGlidesBetweenPhysicsSteps) {

@@ -176,6 +176,18 @@ TEST_P(TrapsTest, WallsLetTheBallThroughOnlyWhenTheyShould) {
     }
 }
 
+TEST_P(TrapsTest, WallsThatMoveTurnTheBallBackAtItsOwnSpeed) {
+    Start("");
+    for (const char* name : {"MovingWall", "TurningWall", "StepWall"}) {
+        const Ref<Object> wall = Place(name, {10, 0});
+        Roll({8.8f, -2}, kUpwards);
+        RunFor(0.5);
+        EXPECT_LT(PlayerPosition().y, -1.0f) << name;
+        EXPECT_NEAR(Length(Ball().Velocity()), Ball().Info().MoveSpeed(), 0.1f) << name;
+        wall->DestroyNow();
+    }
+}
+
 TEST_P(TrapsTest, KnockedWheelsTurnTheWayTheyArePushed) {
     Start("");
     for (const std::string name : {"Turnstile", "Windmill", "Paddle"}) {
