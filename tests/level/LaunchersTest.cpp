@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/camera/GameCamera.h"
+#include "data/archive/ArchiveManager.h"
 #include "engine/content/Node.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -248,10 +249,50 @@ TEST_P(LaunchersTest, AHoldDoesNotOutlastTheLevel) {
         LetGo();
         RunFor(1.0);
     }
-    GetCaughtBy("Cannon");
-    App::Battle().EndGame();
-    Play("until panel StartPanel");
-    EXPECT_FALSE(BallHolder::Holding());
+}
+
+TEST_P(LaunchersTest, AHoldDoesNotFollowThePlayerThroughTheMenu) {
+    Start("");
+    for (const std::string name : kHolders) {
+        SCOPED_TRACE(name);
+        GetCaughtBy(name);
+        Play("key Escape\n until panel GamePausePanel\n tap GamePausePanel/Exit\n until panel StartPanel");
+        EXPECT_FALSE(BallHolder::Holding());
+        EXPECT_EQ(Time::Scale(), 1.0f);
+        App::Archive().AppendStrength(1);
+        Start("");
+        ExpectOrdinaryBall();
+    }
+}
+
+TEST_P(LaunchersTest, ASwingingCannonShowsItsTargetAndFiresWhereItPointsAtTheTouch) {
+    Start("- {name: Far, at: [20, 3]}\n- {use: Mechanism/SwingCannon, at: [0, 3], with: {targets: [Far]}}");
+    const auto cameraX = [] { return GameCamera::Inst()->Cam().Owner().Position().x; };
+    Steer(kUpwards);
+    WaitUntilHeld();
+    RunFor(2.0);
+    EXPECT_NEAR(cameraX(), 10.0f, 1.0f);
+
+    ASSERT_TRUE(RunUntil([] { return BallHolder::Holding()->Heading().x < -0.75f; }, 4.0));
+    Steer({});
+    EXPECT_LT(Distance(Normalized(Velocity()), Vec2(-0.76f, 0.65f)), 0.1f);
+    Ball().StopMove();
+    RunFor(2.0);
+    EXPECT_NEAR(cameraX(), PlayerPosition().x, 1.0f);
+}
+
+TEST_P(LaunchersTest, AFerryCarriesTheBallUntilItIsSteeredOff) {
+    Start("");
+    Instantiate(Template("Mechanism/StickyFerry"), {.position = Vec3(1.5f, 2.0f, 0.0f)});
+    Steer(kUpwards);
+    ASSERT_TRUE(RunUntil([] { return !Ball().isMoving(); }, 1.0));
+    const Vec2 stuckAt = PlayerPosition();
+    ASSERT_TRUE(RunUntil([stuckAt] { return PlayerPosition().x > stuckAt.x + 3.0f; }, 3.0));
+    EXPECT_NEAR(PlayerPosition().y, stuckAt.y, 0.05f);
+    Steer(-kUpwards);
+    ExpectOrdinaryBall();
+    RunFor(0.3);
+    EXPECT_LT(PlayerPosition().y, stuckAt.y - 1.0f);
 }
 
 TEST_P(LaunchersTest, SpikesRollersAndShotsHurtARestingBall) {

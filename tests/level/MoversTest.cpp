@@ -163,6 +163,14 @@ TEST_F(MoversTest, RotatorsKeepTheirAngles) {
     }
 }
 
+TEST_F(MoversTest, ARollingModelTurnsItsTopTheWayItGoes) {
+    const Ref<Object> model =
+        Spawn("{Rigidbody: {}, CircleCollider: {}, children: [{Rotate: {rb2D: .., rpm: 0.125}}]}")->Child(0);
+    model->Parent()->GetComponent<Rigidbody>()->SetVelocity({2.0f, 0.0f});
+    RunFor(1.0);
+    EXPECT_THAT(model->Rotation() * -kForward, IsNear(1, 0, 0.05));
+}
+
 TEST_F(MoversTest, AKnockStraightAtTheAxleTurnsNothing) {
     const Ref<Object> hub = Spawn("RunnerHub: {_centerRoot: ., _mode: Normal, _angleSpeedImpact: 5}");
     hub->GetComponent<RunnerHub>()->Hit({.point = {1, 0}, .normal = {-1, 0}, .relativeVelocity = {-9, 0}});

@@ -45,7 +45,7 @@ private:
     bool isOk = true;  // it may catch
 };
 
-// The barrel that a touch fires. Nothing hurts the ball while it waits, and no trap or blast while it flies.
+// The barrel that a touch fires. Nothing hurts the ball while it waits; it flies as from a FixCannon.
 class StopAreaCannon : public BarrelBase {
 public:
     static void Describe(engine::Fields<StopAreaCannon>& fields);

@@ -2,8 +2,8 @@
 
 #include "level/launchers/CannonBase.h"
 
-// A cannon that the player cannot aim: a touch fires the ball wherever the muzzle points at that moment. Traps and
-// blasts spare the ball on that flight; bullets and lasers do not.
+// A cannon that the player cannot aim: a touch fires the ball wherever the muzzle points at that moment. On that
+// flight only bullets, lasers and plain hits, such as a saw's, hurt the ball.
 class FixCannon : public CannonBase {
 public:
     FixCannon();
