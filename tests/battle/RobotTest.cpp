@@ -4,6 +4,7 @@
 #include "battle/robot/RobotController.h"
 #include "battle/robot/guns/PlayerBeamGun.h"
 #include "enemies/core/EnemyController.h"
+#include "drive/pilot/Battles.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -182,6 +183,13 @@ TEST_P(RobotGunTest, KillsAnEnemyAtTheEdgeOfItsReach) {
     Move("Target", {Robot().AttackRadius() - 0.1f, 0});
     if (GetParam() != std::string("Rob_Mirror")) Stand();
     EXPECT_TRUE(RunUntil([] { return Hp("Target") == 0; }, 8));
+}
+
+TEST_P(RobotGunTest, WinsALevelInThePilotsHands) {
+    StartLevel("- use: Level/Arena\n- {use: Level/Wall, at: [0, -1]}\n- {use: Enemy/Drone, at: [-2, 4], with: {hp: 3}}\n",
+               {.rules = fmt::format("{{_passMode: KillAll, _playerMode: {}}}", GetParam()), .start = {0.0f, -7.5f}});
+    drive::WinLevel(Finger());
+    EXPECT_TRUE(App::Battle().IsSuccess());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RobotGunTest,

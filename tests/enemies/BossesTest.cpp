@@ -129,6 +129,8 @@ TEST_P(BossAtAnyPace, ASnakeDiesOnlyFromItsTailAndKeepsNoSpareTrack) {
         EXPECT_LE(SnakeHead::CountingRoad(head.Road()), 2 + 5 * (left - 2));
     }
     EXPECT_TRUE(head.GetComponent<SnakePart>()->IsExposed());
+    RunFor(3.0);
+    EXPECT_LE(SnakeHead::CountingRoad(head.Road()), 2) << "a head that is left alone";
 }
 
 TEST_P(BossAtAnyPace, ASnakesTailFollowsInTheTrackOfItsHead) {
@@ -167,6 +169,18 @@ TEST_P(BossAtAnyPace, AChargerRunsStraightAndIsDazedByAWall) {
     EXPECT_NEAR(bot.Owner().Position().x, 0.0f, 0.01f);
     EXPECT_NEAR(TimeUntil([&] { return !bot.IsCoolingDown(); }), 2.0, 0.1);
     EXPECT_FALSE(IsPlayerDead());
+}
+
+TEST_P(BossAtAnyPace, AChargerHurtsNobodyDuringThePause) {
+    Start("- {use: Enemy/Charger, at: [0, 4]}\n");
+    TimeUntil([] { return The<zeaBot>().IsCharging(); });
+    App::Battle().PauseGame();
+    RunFrames(2);
+    MovePlayer(Find("Charger").Position2D() + Vec2(0.0f, -1.2f));
+    RunFor(1.0);
+    EXPECT_FALSE(IsPlayerDead());
+    App::Battle().ResumeGame();
+    EXPECT_TRUE(RunUntil(IsPlayerDead, 0.5));
 }
 
 TEST_P(BossAtAnyPace, ABruteLandsWhereThePlayerStoodAndIsBareWhileItRests) {

@@ -36,7 +36,3 @@ void LoadingRing::Show(float reached, float whole) const {
 void LoadingRing::AlignWith(const Object& guide) const {
     if (_renderer) _renderer->Owner().SetEuler(guide.Euler() + kTurn);
 }
-
-Ref<Object> LoadingRing::GetObject() const {
-    return _renderer ? &_renderer->Owner() : nullptr;
-}

@@ -18,9 +18,6 @@ public:
     // Starts the gauge where `guide` points.
     void AlignWith(const engine::Object& guide) const;
 
-    // There may be none.
-    engine::Ref<engine::Object> GetObject() const;
-
 private:
     engine::Ref<engine::Renderer> _renderer;
 };
