@@ -225,14 +225,16 @@ TEST_P(BossAtAnyPace, AShellLandsOnItsMarkerAndLeavesNothingBehind) {
     TimeUntil([] { return static_cast<bool>(Scene::Find("MortarAim")); });
     const Vec2 mark = Find("MortarAim").Position2D();
     EXPECT_LE(std::max(std::abs(mark.x), std::abs(mark.y)), 1.5f);
+    std::vector<Ref<Object>> spent{Find("MortarAim"), Find("MortarShell")};
     Find("Drone").SetPosition2D(mark);
     MovePlayer({-10, 0});
 
     EXPECT_NEAR(TimeUntil([] { return App::Battle().EnemyCount() == 1; }), 1.25, 0.1);
     EXPECT_EQ(Find("ShellBlast").Position2D(), mark);
+    spent.emplace_back(Find("ShellBlast"));
     MovePlayer({10, 0});
     RunFor(4.0);
-    for (const char* name : {"MortarShell", "MortarAim", "ShellBlast"}) EXPECT_FALSE(Scene::Find(name)) << name;
+    for (const Ref<Object>& object : spent) EXPECT_FALSE(object) << object->Name() << " is not even to be left hidden";
 }
 
 TEST_P(BossAtAnyPace, AMaceRestsAfterItHasStruck) {
