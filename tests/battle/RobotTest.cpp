@@ -3,8 +3,8 @@
 #include "battle/camera/GameCamera.h"
 #include "battle/robot/RobotController.h"
 #include "battle/robot/guns/PlayerBeamGun.h"
-#include "enemies/core/EnemyController.h"
 #include "drive/pilot/Battles.h"
+#include "enemies/core/EnemyController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -186,8 +186,9 @@ TEST_P(RobotGunTest, KillsAnEnemyAtTheEdgeOfItsReach) {
 }
 
 TEST_P(RobotGunTest, WinsALevelInThePilotsHands) {
-    StartLevel("- use: Level/Arena\n- {use: Level/Wall, at: [0, -1]}\n- {use: Enemy/Drone, at: [-2, 4], with: {hp: 3}}\n",
-               {.rules = fmt::format("{{_passMode: KillAll, _playerMode: {}}}", GetParam()), .start = {0.0f, -7.5f}});
+    StartLevel(
+        "- use: Level/Arena\n- {use: Level/Wall, at: [0, -1]}\n- {use: Enemy/Drone, at: [-2, 4], with: {hp: 3}}\n",
+        {.rules = fmt::format("{{_passMode: KillAll, _playerMode: {}}}", GetParam()), .start = {0.0f, -7.5f}});
     drive::WinLevel(Finger());
     EXPECT_TRUE(App::Battle().IsSuccess());
 }
