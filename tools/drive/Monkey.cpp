@@ -26,7 +26,7 @@ namespace {
 // Real seconds.
 constexpr double kLongestUntouchable = 30.0;
 constexpr double kLongestAstray = 120.0;
-constexpr double kBoredAfter = 60.0;  // of one screen; then it presses Escape at every turn
+constexpr double kBoredAfter = 60.0;  // then it tries harder to get away
 constexpr double kLongestOnOneScreen = 120.0;
 
 bool IsSteering() {
@@ -106,6 +106,8 @@ private:
 
     // Often not at all, for most faults need a second touch before the first has had its effect.
     void Rest() {
+        // Haste can go round in circles, by reopening a popup before what is under it is back.
+        if (_home.SecondsWaited() > kBoredAfter) return _driver.Wait(1.0);
         if (Chance(0.6f)) _driver.Wait(_random.Range(0.0f, Chance(0.15f) ? 2.0f : 0.4f));
     }
 
