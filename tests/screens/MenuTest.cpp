@@ -5,6 +5,7 @@
 #include "drive/Screen.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "framework/App.h"
@@ -12,6 +13,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "level/lighting/SceneLightingManager.h"
+#include "screens/menu/CentredRow.h"
 #include "screens/menu/StartPanel.h"
 #include "screens/menu/stage/MainSceneCamera.h"
 #include "screens/menu/strip/CommonLevelPanel.h"
@@ -325,6 +327,14 @@ TEST_F(MenuTest, AnActivityChapterIsChosenEnteredAndRemembered) {
     OpenMenu();
     Play("tap EventTab \n wait 0.5");
     EXPECT_EQ(Strip().CpId(), 1001);
+}
+
+TEST_F(MenuTest, ARowOfOneRestsAtItsStart) {
+    OpenMenu();
+    Play("tap EventTab \n wait 0.5");
+    const Object& row = Widget("Posters/Row");
+    while (row.ChildCount() > 1) row.Child(1)->DestroyNow();
+    EXPECT_EQ(CentringPosition(*Widget("Posters").GetComponent<ScrollView>(), *row.Child(0)), 0.0f);
 }
 
 TEST_F(MenuTest, TheEventHintStaysUntilThePageHasBeenLookedAt) {

@@ -318,11 +318,14 @@ TEST_F(Lottery, TheChestTakesOneTouchADrawAndNoneWhenNothingIsLeft) {
     Enter(1000);
     ExpectEveryLanguageToFit();
     OnlyPrize(102);
+    TouchChest();
+    OnlyPrize(103);  // so that there is something left to pay for
     for (int touch = 0; touch < 10; ++touch) {
-        TouchChest();
         RunFor(1);
+        TouchChest();
     }
     EXPECT_EQ(App::Archive().Gold(), 800);
+    OnlyPrize(102);
     EXPECT_TRUE(Prize().GetComponent<SceneSprite>()->GetSprite());
     ExpectEveryLanguageToFit();
 

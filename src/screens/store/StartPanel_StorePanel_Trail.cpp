@@ -93,10 +93,9 @@ void StartPanel_StorePanel_Trail::Snap(EntryRef entry, float seconds) {
     scrollTweener.Complete();
     isMoving = true;
     CurrentGameObjectIndex = static_cast<int>(std::ranges::find(goodsPrefabList, entry) - goodsPrefabList.begin());
-    scrollTweener =
-        ScrollTo(*scroll_, CalculationScrollRect(CurrentGameObjectIndex), seconds).OnComplete({this, [this] {
-                                                                                                   isMoving = false;
-                                                                                               }});
+    const auto arrive = [this] { isMoving = false; };
+    const float position = CalculationScrollRect(CurrentGameObjectIndex);
+    scrollTweener = ScrollTo(*scroll_, position, seconds).OnComplete({this, arrive});
 }
 
 float StartPanel_StorePanel_Trail::CalculationScrollRect(int target) {

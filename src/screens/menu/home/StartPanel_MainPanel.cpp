@@ -89,7 +89,7 @@ void StartPanel_MainPanel::Init() {
 void StartPanel_MainPanel::OnFrame() {
     CheckAdsBtn();
     // A disabled button is drawn at half its alpha, with its price.
-    unlockBtn->SetInteractable(App::Archive().Gold() >= _unlockPrice);
+    unlockBtn->SetInteractable(!currentCpdata || App::Archive().Gold() >= currentCpdata->UnlockGold);
 }
 
 void StartPanel_MainPanel::OnDestroy() {
@@ -136,7 +136,7 @@ void StartPanel_MainPanel::CheckChapter() {
         FadeAway(*lockGo);
         ShowStartButton();
     } else {
-        ShowLock(chapter.UnlockGold);
+        ShowLock(chapter);
     }
 }
 
@@ -148,15 +148,15 @@ void StartPanel_MainPanel::ShowStartButton() {
     FadeTo(*_commonLevelGroup, 1.0f);
 }
 
-void StartPanel_MainPanel::ShowLock(int price) {
+void StartPanel_MainPanel::ShowLock(const Data::ChapterData& chapter) {
     isEnterOk = false;
     StartBtn->SetInteractable(false);
     FadeAway(*StartBtn->GetComponent<CanvasGroup>());
     _commonLevelGroup->SetBlocksTouches(false);
     FadeTo(*_commonLevelGroup, 0.0f);
 
-    _unlockPrice = price;
-    UnLockBtnGoldNumber->SetText(fmt::format("x {}", price));
+    currentCpdata = &chapter;
+    UnLockBtnGoldNumber->SetText(fmt::format("x {}", chapter.UnlockGold));
     unlockBtn->Owner().SetActive(true);
     lockGo->Owner().SetActive(true);
     lockGo->SetInteractable(true);

@@ -23,7 +23,8 @@ class Text;
 
 namespace Vexa::Data {
 enum class PurchaseStatus;
-}
+struct ChapterData;
+}  // namespace Vexa::Data
 
 // The home page. It follows the chapter carousel: for an open chapter it shows the level strip and the start button,
 // and for a locked one the price. It also has the way to the lottery, and the videos that pay gold a few times a day.
@@ -57,7 +58,7 @@ private:
     void OnGoldChange(int /*num*/) { CheckShowRedPoint(); }
     void CheckChapter();
     void ShowStartButton();
-    void ShowLock(int price);
+    void ShowLock(const Vexa::Data::ChapterData& chapter);
     void CheckShowRedPoint();
     void ChangeSceneBtn();
 
@@ -106,8 +107,8 @@ private:
 
     engine::Ref<CommonLevelPanel> _levelPanel;
     bool isEnterOk = false;
-    int _unlockPrice = 0;           // of the locked chapter that was shown last
-    std::optional<int> AdBtnCount;  // the videos left, as last shown
+    const Vexa::Data::ChapterData* currentCpdata = nullptr;  // the locked chapter that was shown last
+    std::optional<int> AdBtnCount;                           // the videos left, as last shown
     std::vector<engine::Ref<engine::Object>> rewardFxList;
     bool _isGoldOwed = false;  // a video has been watched, and its coins are still flying
 };
