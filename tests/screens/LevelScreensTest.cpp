@@ -192,6 +192,16 @@ TEST_F(LevelScreens, ThePauseHoldsTheWorldUntilItsCountdownEnds) {
     ExpectSteerable();
 }
 
+TEST_F(LevelScreens, NoPopupCutsTheCountdownShortWhenAnAdGivesTheTouchesBack) {
+    Start(50);
+    Pause();
+    Play("tap GamePausePanel/Resume \n wait 0.5");
+    App::UI().SetInteractable(true);
+    EXPECT_THROW(Tap("ResourcePanel/Add"), drive::Failure);
+    Play("until panel GameLevelPanel");
+    EXPECT_TRUE(App::UI().IsInteractable());
+}
+
 TEST_F(LevelScreens, RestartingNeedsStrengthAndExitingLeadsToAMenuAtFullSpeed) {
     Start(50);
     App::Archive().AppendStrength(-App::Archive().Strength());

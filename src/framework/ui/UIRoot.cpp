@@ -33,6 +33,22 @@ bool UIRoot::IsInteractable() const {
 }
 
 void UIRoot::SetInteractable(bool interactable) {
+    _wantsTouches = interactable;
+    RefreshInteractable();
+}
+
+void UIRoot::AddLock() {
+    ++_lockCount;
+    RefreshInteractable();
+}
+
+void UIRoot::RemoveLock() {
+    --_lockCount;
+    RefreshInteractable();
+}
+
+void UIRoot::RefreshInteractable() {
+    const bool interactable = _wantsTouches && _lockCount == 0;
     BtnMask->Owner().SetActive(!interactable);
     _canvasGroup->SetInteractable(interactable);
 }

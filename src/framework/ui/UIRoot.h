@@ -37,9 +37,13 @@ public:
     // While the UI is switched off, a mask over everything swallows each touch.
     bool IsInteractable() const;
     void SetInteractable(bool interactable);
+    // Until every lock has been removed the UI takes no touches, whatever SetInteractable says meanwhile.
+    void AddLock();
+    void RemoveLock();
 
 private:
     void OnCreate() override;
+    void RefreshInteractable();
 
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
@@ -55,6 +59,9 @@ private:
     engine::Ref<engine::Object> _pool;
     engine::Ref<engine::Camera> _cam;
     engine::Ref<engine::Image> BtnMask;
+
+    bool _wantsTouches = true;
+    int _lockCount = 0;
 };
 
 }  // namespace Vexa::UI

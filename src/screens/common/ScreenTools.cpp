@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UIRoot.h"
 
 using Vexa::App;
 
@@ -12,11 +13,11 @@ void Refuse(const std::string& tipKey) {
 }
 
 UiLock::UiLock() {
-    App::UI().SetInteractable(false);
+    App::UI().Root().AddLock();
 }
 
 UiLock::~UiLock() {
-    if (App::IsInit()) App::UI().SetInteractable(true);
+    if (App::IsInit()) App::UI().Root().RemoveLock();
 }
 
 void ResourceBarShare::SetHeld(bool isHeld) {
