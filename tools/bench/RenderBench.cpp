@@ -4,9 +4,9 @@
 
 #include "app/GameRegistry.h"
 #include "bench/Figure.h"
+#include "bench/TexturedPass.h"
 #include "engine/Engine.h"
 #include "engine/platform/SimulatedPlatform.h"
-#include "engine/render/gl/Pipeline.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -19,17 +19,8 @@ constexpr int kWarmUpFrames = 180;
 void DrawTexturedPass(benchmark::State& state) {
     SimulatedPlatform platform({});
     const Engine engine(platform, Registry::WithEngineClasses());
-    gl::Device& device = gl::Pipeline::Get().GetDevice();
-    const TexturePtr source = Texture::Create(platform.WindowSize(), {});
-    const gl::Surface screen{Texture::CreateTarget(platform.WindowSize())};
-    const auto draw = [&] {
-        device.Bind(screen);
-        device.DrawScreen("post/Copy", 0, source, nullptr, {});
-        device.WaitUntilDrawn();
-    };
-
-    draw();  // compiles the shader
-    for (auto _ : state) draw();
+    const bench::TexturedPass pass;
+    for (auto _ : state) pass.Draw();
 }
 
 void DrawShowcase(benchmark::State& state) {

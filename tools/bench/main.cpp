@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "bench/Figure.h"
+#include "bench/Probe.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ namespace {
 class Recorder final : public benchmark::ConsoleReporter {
 public:
     Recorder() : ConsoleReporter(OO_None) {}
+
+    bool HasFailed() const { return _hasFailed; }
 
     // Empty when a filter has left out one of the figure's benchmarks.
     std::optional<double> Measure(const bench::Figure& figure) const {
@@ -26,7 +29,11 @@ public:
 private:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.error_occurred) {
+                _hasFailed = true;
+                return ConsoleReporter::ReportRuns({run});
+            }
+            if (run.run_type != Run::RT_Iteration) continue;
             Run& fastest = _fastest.try_emplace(Name(run), run).first->second;
             if (Seconds(run) < Seconds(fastest)) fastest = run;
         }
@@ -46,18 +53,24 @@ private:
     static double Seconds(const Run& run) { return run.cpu_accumulated_time / static_cast<double>(run.iterations); }
 
     std::map<std::string, Run> _fastest;
+    bool _hasFailed = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == bench::Probe::kOption) {
+        bench::Probe::RunHere(argv[2]);
+        return 0;
+    }
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
 
-    bool isWithinLimits = true;
+    bool isWithinLimits = !recorder.HasFailed();
     fmt::print("\n");
     for (const bench::Figure& figure : bench::Figure::All()) {
         const std::optional<double> value = recorder.Measure(figure);

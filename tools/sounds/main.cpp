@@ -1,5 +1,6 @@
 // vexa-sounds RECIPE.yaml OUTPUT.wav: renders one sound or piece of music.
 
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -26,6 +27,7 @@ void WriteWav(const sounds::Track& track, const std::string& path) {
     for (const sounds::Frame frame : track) frames.emplace_back(frame * kFullScale);
 
     const auto header = engine::WavHeader::ForFrames(static_cast<std::uint32_t>(frames.size()));
+    std::remove(path.c_str());  // a running game keeps playing the old file, which must not shrink under it
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(&header), sizeof(header));
     file.write(reinterpret_cast<const char*>(frames.data()), header.dataBytes);

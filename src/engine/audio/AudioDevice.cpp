@@ -19,10 +19,18 @@ constexpr int kBufferFrames = 1024;       // 23 ms
 constexpr int kFadeOutMillis = 50;        // a sound that is cut dead clicks
 constexpr double kShortestRepeat = 0.03;  // seconds; copies of an effect closer than this only add up and clip
 constexpr float kMuffledCutoff = 600.0f;  // Hz
+constexpr double kSecondsBetweenTrims = 10.0;
 constexpr int kNoChannel = -1;
 
 int ToMixVolume(float volume) {
     return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
+}
+
+// They are played from where they lie, being in the device's format.
+Mix_Chunk* SamplesOf(std::span<std::uint8_t> file) {
+    if (file.size() <= sizeof(WavHeader)) return nullptr;
+    const std::span samples = file.subspan(sizeof(WavHeader));
+    return Mix_QuickLoad_RAW(samples.data(), samples.size() - samples.size() % WavHeader::kFrameBytes);
 }
 
 }  // namespace
@@ -41,10 +49,11 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 AudioDevice::AudioDevice() {
     Mix_AllocateChannels(kChannelCount);
     for (const AudioClip& clip : AudioClip::All()) {
-        if (Mix_Chunk* samples = Mix_LoadWAV(clip.Path().c_str())) {
-            _sounds.emplace(clip.Name(), Sound{{samples, Mix_FreeChunk}, -kShortestRepeat});
+        auto file = std::make_unique<MappedFile>(clip.Path());
+        if (Mix_Chunk* samples = SamplesOf(file->Bytes())) {
+            _sounds.emplace(clip.Name(), Sound{std::move(file), {samples, Mix_FreeChunk}, -kShortestRepeat});
         } else {
-            Log::Error("Cannot load the sound '{}': {}", clip.Name(), Mix_GetError());
+            Log::Error("Cannot load the sound '{}'", clip.Name());
         }
     }
 }
@@ -95,6 +104,13 @@ void AudioDevice::SetMix(float masterVolume, const MixLevels& levels) {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (_channels[channel].voice != kNoVoice) ApplyVolume(channel);
     }
+}
+
+void AudioDevice::Trim() {
+    const double now = Platform::Current().Seconds();
+    if (now < _nextTrim) return;
+    _nextTrim = now + kSecondsBetweenTrims;
+    for (const auto& [name, sound] : _sounds) sound.file->Trim();
 }
 
 // Runs on the audio thread: fades between the sound and a low-passed copy of it.

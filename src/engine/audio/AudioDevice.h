@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/MappedFile.h"
 
 struct Mix_Chunk;
 
@@ -17,7 +18,7 @@ class AudioDevice {
 public:
     static constexpr int kNoVoice = 0;
 
-    // Loads every sound, so that none hitches on first use. Null when the machine cannot play any.
+    // Opens every sound, so that none hitches on first use. Null when the machine cannot play any.
     static std::unique_ptr<AudioDevice> Open();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -30,11 +31,14 @@ public:
     void SetPaused(int voice, bool isPaused);
 
     void SetMix(float masterVolume, const MixLevels& levels);
+    // Call it every frame: now and then it gives up the memory of what has been played, which for music is much.
+    void Trim();
 
 private:
     static constexpr int kChannelCount = 32;
 
     struct Sound {
+        std::unique_ptr<MappedFile> file;
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples;
         double lastStart;  // real time
     };
@@ -55,6 +59,7 @@ private:
     std::map<std::string, Sound> _sounds;
     std::array<Channel, kChannelCount> _channels;
     int _lastVoice = kNoVoice;
+    double _nextTrim = 0.0;  // real time
     MixLevels _levels;
     std::atomic<float> _muffle = 0.0f;
 };

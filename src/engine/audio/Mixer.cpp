@@ -12,7 +12,9 @@ namespace {
 
 struct MixerState : System {
     void Run(Phase phase) override {
-        if (phase != Phase::FrameEnd || blend >= 1.0f) return;
+        if (phase != Phase::FrameEnd) return;
+        if (device) device->Trim();
+        if (blend >= 1.0f) return;
         blend = Clamp01(blend + Time::RealDelta() / blendSeconds);
         Apply();
     }

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-Texture::Texture(Vec2i size, Options options) : _size(glm::max(size, Vec2i(1))), _options(options) {
-    _pixels.resize(static_cast<std::size_t>(_size.x) * _size.y * BytesPerPixel());
-}
+Texture::Texture(Vec2i size, Options options) : _size(glm::max(size, Vec2i(1))), _options(options) {}
 
 TexturePtr Texture::Create(Vec2i size, Options options, std::span<const std::uint8_t> pixels) {
     TexturePtr texture(new Texture(size, options));
@@ -29,16 +27,12 @@ void Texture::Update(Vec2i corner, Vec2i size, std::span<const std::uint8_t> pix
         throw std::invalid_argument("the pixels do not fit the texture");
     if (pixels.empty()) return;
 
-    for (int row = 0; row < size.y; ++row) {
-        const std::size_t start = (static_cast<std::size_t>(corner.y + row) * _size.x + corner.x) * BytesPerPixel();
-        std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes), &_pixels[start]);
-    }
-    const bool wasUnchanged = _changedRows.x == _changedRows.y;
-    _changedRows = {wasUnchanged ? corner.y : std::min(_changedRows.x, corner.y), std::max(_changedRows.y, end.y)};
+    if (size == _size) _changes.clear();
+    _changes.push_back({corner, size, {pixels.begin(), pixels.end()}});
 }
 
-Vec2i Texture::TakeChangedRows() {
-    return std::exchange(_changedRows, Vec2i(0));
+std::vector<Texture::Change> Texture::TakeChanges() {
+    return std::exchange(_changes, {});
 }
 
 void RenderTarget::Describe(Fields<RenderTarget>& fields) {

@@ -14,7 +14,8 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 // A picture that shaders sample, always with linear filtering. It reaches the graphics card when it is first drawn,
-// so making one needs no graphics. The first row of pixels lies at v = 0; in a target that is the bottom row.
+// so making one needs no graphics, and it keeps no pixels after that. The first row of pixels lies at v = 0; in a
+// target that is the bottom row.
 class Texture {
 public:
     enum class Format {
@@ -31,6 +32,13 @@ public:
         bool hasMipmaps = false;
     };
 
+    // Tightly packed rows for a rectangle of the texture.
+    struct Change {
+        Vec2i corner{};
+        Vec2i size{};
+        std::vector<std::uint8_t> pixels;
+    };
+
     // Without pixels it starts out clear.
     static TexturePtr Create(Vec2i size, Options options, std::span<const std::uint8_t> pixels = {});
     static TexturePtr CreateTarget(Vec2i size) { return Create(size, {.format = Format::Target}); }
@@ -41,18 +49,16 @@ public:
     Vec2i Size() const { return _size; }
     const Options& GetOptions() const { return _options; }
     int BytesPerPixel() const;
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
 
-    // For the renderer: the rows from x up to y that have changed since it last asked.
-    Vec2i TakeChangedRows();
+    // For the renderer: the updates since it last asked, oldest first.
+    std::vector<Change> TakeChanges();
 
 private:
     Texture(Vec2i size, Options options);
 
     Vec2i _size;
     Options _options;
-    std::vector<std::uint8_t> _pixels;
-    Vec2i _changedRows{};
+    std::vector<Change> _changes;
 };
 
 // A target that content can name, so that a camera and a widget may share it.

@@ -364,8 +364,12 @@ TEST_F(UiTest, EverySpriteReadsAndAFullAtlasLosesNothing) {
     for (const std::string& name : content::List("sprites", ".svg")) {
         art.SetSprite(Sprite(name));
         EXPECT_GT(art.PreferredSize().x, 0.0f) << name;
+        for (const float size : {150.0f, 190.0f, 240.0f}) {  // page after page
+            Get<Rect>("Art").SetSize(Vec2(size));
+            Graphics::Draw();
+        }
     }
-    Get<Rect>("Art").SetSize(Vec2(2100));  // a page each
+    Get<Rect>("Art").SetSize(Vec2(2100));  // too large for a page
     for (const char* name : {"Icon/Left", "Icon/Right", "Icon/Close", "Icon/Down", "Icon/Check", "Icon/Plus"}) {
         art.SetSprite(Sprite(name));
         Graphics::Draw();

@@ -116,7 +116,8 @@ void Pipeline::DrawScene(const Camera& camera, const Surface& destination, Vec2i
     const Surface scene{_device.Temporary(size, isHdr ? Texture::Format::HdrTarget : Texture::Format::Target),
                         _device.Temporary(size, Texture::Format::Depth)};
 
-    Collect(camera);
+    const bool isForWindow = !destination.color;
+    Collect(camera, isForWindow);
     View view = ViewOf(camera, size, range);
     _device.Bind(scene);
     _device.Clear((background * (background.a / range)).WithAlpha(background.a));
@@ -133,12 +134,13 @@ void Pipeline::DrawOverlay(const Camera& camera, const Surface& screen) {
     _device.Draw(_list, ViewOf(camera, screen.Size(), 1.0f));
 }
 
-void Pipeline::Collect(const Camera& camera) {
+void Pipeline::Collect(const Camera& camera, bool rehearses) {
     _list.Begin(camera);
     for (const Shown& shown : _shown) {
         if (camera.Mask().Contains(shown.layer)) Guarded("drawing", [&] { shown.drawable->Draw(_list); });
     }
     if (!camera.IsOverlay() && !camera.Target()) GetSystem<GizmoOverlay>().Draw(_list);
+    if (rehearses) _rehearsal.Continue(_list);
     _list.Sort();
 }
 

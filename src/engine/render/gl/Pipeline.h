@@ -2,6 +2,7 @@
 
 #include "engine/core/System.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/Rehearsal.h"
 
 namespace engine {
 class Component;
@@ -35,12 +36,13 @@ private:
     void Note(Component& component);
     void DrawScene(const Camera& camera, const Surface& destination, Vec2i size);
     void DrawOverlay(const Camera& camera, const Surface& screen);
-    void Collect(const Camera& camera);
+    void Collect(const Camera& camera, bool rehearses = false);
     View ViewOf(const Camera& camera, Vec2i size, float range) const;
     void AddLights(const Camera& camera, View& view) const;
 
     Device _device;
     DrawList _list;
+    Rehearsal _rehearsal;
     std::vector<const Camera*> _cameras;
     std::vector<const Light*> _lights;
     std::vector<Shown> _shown;

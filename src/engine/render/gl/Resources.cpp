@@ -46,13 +46,16 @@ void Allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
-void SendRows(const Texture& texture, Vec2i rows) {
-    if (texture.Pixels().empty() || rows.x == rows.y) return;
+// Into the bound texture.
+void Send(const Texture& texture, Vec2i corner, Vec2i size, std::span<const std::uint8_t> pixels) {
     const PixelLayout layout = LayoutOf(texture.GetOptions().format);
-    const std::size_t start = static_cast<std::size_t>(rows.x) * texture.Size().x * texture.BytesPerPixel();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.Size().x, rows.y - rows.x, layout.format, layout.type,
-                    &texture.Pixels()[start]);
-    if (texture.GetOptions().hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, layout.format, layout.type, pixels.data());
+}
+
+void SendClearRows(const Texture& texture) {
+    const Vec2i size = texture.Size();
+    const std::vector<std::uint8_t> row(static_cast<std::size_t>(size.x) * texture.BytesPerPixel());
+    for (int y = 0; y < size.y && !row.empty(); ++y) Send(texture, {0, y}, {size.x, 1}, row);
 }
 
 }  // namespace
@@ -71,13 +74,17 @@ Resources::Resources() {
 
 Resources::CardTexture& Resources::Upload(const TexturePtr& texture) {
     const auto [entry, isNew] = _textures.try_emplace(texture);
-    const Vec2i changedRows = texture->TakeChangedRows();
-    if (isNew || changedRows.x != changedRows.y) {
-        glActiveTexture(GL_TEXTURE0 + kUploadUnit);
-        glBindTexture(GL_TEXTURE_2D, entry->second.name);
-        if (isNew) Allocate(*texture);
-        SendRows(*texture, isNew ? Vec2i(0, texture->Size().y) : changedRows);
+    const std::vector<Texture::Change> changes = texture->TakeChanges();
+    if (!isNew && changes.empty()) return entry->second;
+
+    glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    if (isNew) {
+        Allocate(*texture);
+        if (changes.empty() || changes.front().size != texture->Size()) SendClearRows(*texture);
     }
+    for (const auto& [corner, size, pixels] : changes) Send(*texture, corner, size, pixels);
+    if (texture->GetOptions().hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return entry->second;
 }
 

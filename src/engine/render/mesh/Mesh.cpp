@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <glm/matrix.hpp>
 
@@ -13,9 +14,25 @@ namespace engine {
 
 namespace {
 
-// The meshes that content has described, by their descriptions.
-struct MeshLibrary : System {
-    std::map<std::string, Mesh> meshes;
+// The meshes that content describes, by their descriptions.
+class MeshLibrary : public System {
+public:
+    const Mesh& Find(const Node& node) {
+        std::string description = node.Dump();
+        if (const auto known = _meshes.find(description); known != _meshes.end()) return known->second;
+        _hasGrown = true;
+        return _meshes.emplace(std::move(description), ReadMesh(node)).first->second;
+    }
+
+private:
+    // A new scene's meshes take the place of the last one's.
+    void Run(Phase phase) override {
+        if (phase != Phase::FrameEnd || !std::exchange(_hasGrown, false)) return;
+        std::erase_if(_meshes, [](const auto& entry) { return entry.second.Data().use_count() == 1; });
+    }
+
+    std::map<std::string, Mesh> _meshes;
+    bool _hasGrown = false;
 };
 
 }  // namespace
@@ -47,10 +64,7 @@ Mesh::Mesh(MeshData data) : _data(std::make_shared<const MeshData>(std::move(dat
 }
 
 void Mesh::Read(const Node& node) {
-    auto& meshes = GetSystem<MeshLibrary>().meshes;
-    const std::string description = node.Dump();
-    const auto known = meshes.find(description);
-    *this = known != meshes.end() ? known->second : meshes.emplace(description, ReadMesh(node)).first->second;
+    *this = GetSystem<MeshLibrary>().Find(node);
 }
 
 }  // namespace engine

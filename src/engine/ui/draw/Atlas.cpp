@@ -4,14 +4,28 @@
 
 #include <SDL_surface.h>
 
+#include "engine/render/Graphics.h"
+#include "engine/time/Time.h"
+
 namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 2048;
 constexpr int kMostPages = 4;
 constexpr int kPadding = 2;
 constexpr int kShelfStep = 8;
+constexpr double kSecondsToKeepUnused = 20.0;  // long enough to leaf through the menu and back
+
+// Room for a few screens' worth of glyphs and icons, which grow with the window.
+int PageSize() {
+    constexpr int kTallestSmallWindow = 1280;
+    return Graphics::WindowSize().y > kTallestSmallWindow ? 2048 : 1024;
+}
+
+bool IsLarge(const Bitmap& bitmap) {
+    constexpr int kSidesPerPage = 5;
+    return std::max(bitmap.size.x, bitmap.size.y) > PageSize() / kSidesPerPage;
+}
 
 // With a clear border in the colour of the edge, so that filtering blends in no dark fringe.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -70,34 +84,49 @@ float Atlas::RasterSize(float screenPixels) {
 }
 
 const Patch& Atlas::Find(const Key& key, const std::function<Bitmap()>& rasterise) {
-    if (const auto found = _patches.find(key); found != _patches.end()) return found->second;
-    Patch patch = Add(rasterise());
-    return _patches[key] = std::move(patch);
+    auto found = _entries.find(key);
+    if (found == _entries.end()) {
+        const Bitmap bitmap = rasterise();
+        const bool hasOwnTexture = IsLarge(bitmap);
+        found = _entries.emplace(key, Entry{Add(bitmap, hasOwnTexture), hasOwnTexture}).first;
+    }
+    found->second.lastUse = Time::RealNow();
+    return found->second.patch;
 }
 
-Patch Atlas::Add(const Bitmap& bitmap) {
+void Atlas::Run(Phase phase) {
+    const double now = Time::RealNow();
+    if (phase != Phase::FrameEnd || now < _nextSweep) return;
+    _nextSweep = now + kSecondsToKeepUnused;
+    std::erase_if(_entries, [now](const auto& entry) {
+        return entry.second.hasOwnTexture && now - entry.second.lastUse > kSecondsToKeepUnused;
+    });
+}
+
+Patch Atlas::Add(const Bitmap& bitmap, bool hasOwnTexture) {
     if (bitmap.pixels.empty()) return {};
     const Bitmap padded = Padded(bitmap);
-    const Vec2i place = Reserve(padded.size);
-    _page->Update(place, padded.size, {padded.pixels.front().data(), padded.pixels.size() * sizeof(Bitmap::Pixel)});
+    const Vec2i place = hasOwnTexture ? Vec2i(0) : Reserve(padded.size);
+    const TexturePtr texture = hasOwnTexture ? Texture::Create(padded.size, {}) : _page;
+    texture->Update(place, padded.size, {padded.pixels.front().data(), padded.pixels.size() * sizeof(Bitmap::Pixel)});
 
     const Vec2 start = place + kPadding;
-    return {_page,
-            {start / float{kPageSize}, (start + Vec2(bitmap.size)) / float{kPageSize}},
-            {bitmap.corner, bitmap.corner + bitmap.size}};
+    const Vec2 whole = texture->Size();
+    return {
+        texture, {start / whole, (start + Vec2(bitmap.size)) / whole}, {bitmap.corner, bitmap.corner + bitmap.size}};
 }
 
 // Bitmaps of about one height stand side by side on a shelf.
 Vec2i Atlas::Reserve(Vec2i size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : _shelves) {
-        if (shelf.height < height || shelf.height > 2 * height || shelf.free.x + size.x > kPageSize) continue;
+        if (shelf.height < height || shelf.height > 2 * height || shelf.free.x + size.x > _page->Size().x) continue;
         const Vec2i place = shelf.free;
         shelf.free.x += size.x;
         return place;
     }
     const auto top = [this] { return _shelves.empty() ? 0 : _shelves.back().free.y + _shelves.back().height; };
-    if (!_page || top() + height > kPageSize) StartPage();
+    if (!_page || top() + height > _page->Size().y) StartPage();
     const Vec2i place(0, top());
     _shelves.push_back({{size.x, place.y}, height});
     return place;
@@ -106,8 +135,8 @@ Vec2i Atlas::Reserve(Vec2i size) {
 // Now and then everything is forgotten, and what is still in use comes back. A frame that is being put together
 // keeps the old pages alive.
 void Atlas::StartPage() {
-    if (_pageCount++ % kMostPages == 0) _patches.clear();
-    _page = Texture::Create(Vec2i(kPageSize), {});
+    if (_pageCount++ % kMostPages == 0) _entries.clear();
+    _page = Texture::Create(Vec2i(PageSize()), {});
     _shelves.clear();
 }
 

@@ -39,7 +39,8 @@ struct Patch {
 };
 
 // The texture that glyphs, sprites and the corners of boxes share, so that a whole screen is a few draw calls.
-// Each is rasterised when it is first needed at a size.
+// Each is rasterised when it is first needed at a size. Large bitmaps would fill it in no time, so they get textures
+// of their own, which go once they are out of use.
 class Atlas : public System {
 public:
     // No side of a bitmap may be longer.
@@ -62,7 +63,9 @@ public:
     const Patch& Find(const Key& key, const std::function<Bitmap()>& rasterise);
 
 private:
-    Patch Add(const Bitmap& bitmap);
+    void Run(Phase phase) override;
+
+    Patch Add(const Bitmap& bitmap, bool hasOwnTexture);
     Vec2i Reserve(Vec2i size);
     void StartPage();
 
@@ -71,10 +74,17 @@ private:
         int height;
     };
 
-    std::map<Key, Patch> _patches;
+    struct Entry {
+        Patch patch;
+        bool hasOwnTexture = false;
+        double lastUse = 0.0;  // real seconds
+    };
+
+    std::map<Key, Entry> _entries;
     TexturePtr _page;
     std::vector<Shelf> _shelves;
     int _pageCount = 0;
+    double _nextSweep = 0.0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/draw/Sprites.h"
 
+#include <cstdio>
+
 #include <SDL_image.h>
 
 #include "engine/content/Content.h"
@@ -22,6 +24,18 @@ struct Drawing {
             SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
         return stream ? Bitmap::From(IMG_LoadSizedSVG_RW(stream.get(), width, 0)) : Bitmap();
     }
+
+    // Rasterising a poster takes several frames' time, so a size that is given in plain pixels is believed.
+    Vec2i Measure() const {
+        Vec2i given{};
+        int end = 0;
+        const std::size_t tag = svg.find("<svg");
+        const std::size_t width = svg.find(" width=", tag);
+        if (width < svg.find('>', tag)) {
+            std::sscanf(&svg[width], R"( width="%5d" height="%5d"%n)", &given.x, &given.y, &end);
+        }
+        return end > 0 ? given : Rasterise(0).size;
+    }
 };
 
 // The sprites' files, each read once.
@@ -30,7 +44,7 @@ public:
     const Drawing& Of(const Sprite& sprite) {
         if (const auto found = _drawings.find(sprite.Path()); found != _drawings.end()) return found->second;
         Drawing drawing{static_cast<int>(_drawings.size()), content::ReadFile(sprite.File())};
-        drawing.size = drawing.Rasterise(0).size;
+        drawing.size = drawing.Measure();
         if (drawing.size.x * drawing.size.y == 0.0f) throw ContentError(sprite.File() + ":1: this is no SVG drawing");
         return _drawings[sprite.Path()] = std::move(drawing);
     }
