@@ -27,7 +27,7 @@ void RobotCarrier::OnCreate() {
 }
 
 void RobotCarrier::OnStart() {
-    if (showLoadRing) _ring.Make(Owner(), loadRingScaleMultiplier);
+    if (showLoadRing) _ring.Make(Owner(), loadRingScaleMultiplier, "DCLoad");
 }
 
 void RobotCarrier::OnFrame() {

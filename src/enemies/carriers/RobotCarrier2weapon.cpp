@@ -36,7 +36,7 @@ void RobotCarrier2weapon::Describe(Fields<RobotCarrier2weapon>& fields) {
 }
 
 void RobotCarrier2weapon::OnCreate() {
-    _ring.Make(Owner(), loadRingScaleMultiplier);
+    _ring.Make(Owner(), loadRingScaleMultiplier, "DCLoad");
 }
 
 void RobotCarrier2weapon::OnFrame() {

@@ -15,10 +15,11 @@ constexpr Vec3 kTurn{0.0f, 0.0f, 90.0f};
 
 }  // namespace
 
-void LoadingRing::Make(Object& holder, float scale) {
+void LoadingRing::Make(Object& holder, float scale, const char* name) {
     Destroy();
     const Ref<Object> ring =
         Instantiate(App::Resource().GetPrefab(ResourceManager::Types::Default, "LoadingRing"), {.parent = holder});
+    ring->SetName(name);
     ring->SetLocalPosition(kLift);
     ring->SetLocalEuler(kTurn);
     ring->SetLocalScale(ring->LocalScale() * scale);

@@ -10,7 +10,7 @@ class Renderer;
 class LoadingRing {
 public:
     // Replaces the ring with an empty one below `holder`. At `scale` 1 it fits an enemy of radius 0.6.
-    void Make(engine::Object& holder, float scale);
+    void Make(engine::Object& holder, float scale, const char* name = "LoadingRing");
     void Destroy();
 
     // Shows how much of `whole` has been reached.
