@@ -38,6 +38,11 @@ public:
         Note("done");
     }
 
+    Routine Hold(std::shared_ptr<int> token) {
+        co_await Seconds(5);
+        ++*token;
+    }
+
     Ref<Probe> other;
     bool diesAtBirth = false;
     std::map<std::string, std::function<void()>> on;
@@ -262,6 +267,47 @@ TEST_F(SceneTest, AParentRoutineHearsItsChildsExceptionAndOutlivesItsChildsOwner
     worker->Owner().Destroy();
     RunFrames(2);
     EXPECT_EQ(TakeJournal(), "boss.caught boss.done worker.disable worker.destroy boss.done ");
+}
+
+TEST_F(SceneTest, ARoutineThatAnotherRunsLetsGoOfItsLocalsBeforeItsObjectIsFreed) {
+    const Ref<Probe> worker = Make("worker");
+    const auto token = std::make_shared<int>();
+    Make("boss")->StartRoutine(worker->Hold(token));
+    worker->Owner().Destroy();
+    RunFrames();
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST_F(SceneTest, AChildsExceptionIsLoggedWhenNoParentIsLeftToHearIt) {
+    const Ref<Probe> probe = Make("p");
+    probe->StartRoutine(probe->Supervise(probe->Do(NextFrame(), [&] {
+        probe->Owner().SetActive(false);
+        throw std::runtime_error("unheard");
+    })));
+    RunFrames();
+    EXPECT_TRUE(TakeError("unheard"));
+}
+
+TEST_F(SceneTest, ACallThatRepeatsFasterThanTheFramesStopsWithTheGame) {
+    const Ref<Probe> probe = Make("p");
+    int calls = 0;
+    probe->CallRepeating(0, 0.005f, {probe.Get(), [&] { ++calls; }});
+    RunFrames(10);
+    Time::SetScale(0);
+    RunFrames(10);
+    EXPECT_EQ(calls, 10);
+}
+
+TEST_F(SceneTest, ATweenMayBeCompletedFromItsOwnCallbacks) {
+    for (const auto setCallback : {&Tween::OnStart, &Tween::OnUpdate}) {
+        Object& object = *CreateObject("o");
+        int completions = 0;
+        const Tween move = tween::Move(object, kUp, 1).OnComplete({&object, [&] { ++completions; }});
+        (move.*setCallback)({&object, [&] { move.Complete(); }});
+        RunFrames();
+        EXPECT_EQ(object.Position(), kUp);
+        EXPECT_EQ(completions, 1);
+    }
 }
 
 TEST_F(SceneTest, ATweenRunsOnRealTimeFromWhereItsDelayFindsTheValueAndTheLaterOneWins) {

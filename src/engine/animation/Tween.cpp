@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/TweenPlayer.h"
 #include "engine/platform/Log.h"
@@ -122,7 +123,7 @@ void Tween::Kill() const {
 
 void Tween::Complete() const {
     const auto state = _state.lock();
-    if (!state || !state->IsPlaying()) return;
+    if (!state || !state->IsPlaying() || std::exchange(state->isCompleting, true)) return;
     Guarded("a tween", [&state] { state->Complete(); });
     state->isKilled = true;
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/TweenPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/Log.h"
 
@@ -22,11 +23,8 @@ float detail::TweenState::TotalLength() const {
 
 void detail::TweenState::Advance(double time) {
     if (!IsPlaying() || time < delay - kTolerance) return;
-    if (!hasBegun) {
-        hasBegun = true;
-        Guarded(kWhere, onStart);
-        if (IsPlaying() && begin) apply = begin();
-    }
+    if (!std::exchange(hasBegun, true)) Guarded(kWhere, onStart);
+    if (IsPlaying() && begin) apply = std::exchange(begin, nullptr)();
 
     const double played = std::max(0.0, time - delay);
     const bool isOver = duration <= 0.0f || (loopCount != Tween::kForever && time >= TotalLength() - kTolerance);

@@ -42,6 +42,7 @@ struct detail::TweenState {
 
     double elapsed = 0.0;
     bool isKilled = false;
+    bool isCompleting = false;  // Its callbacks may ask for that again.
 
 private:
     bool IsBackwards(int pass) const { return loop == Loop::Yoyo && pass % 2 == 1; }

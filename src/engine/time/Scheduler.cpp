@@ -50,6 +50,12 @@ void Scheduler::RunDueJobs(bool isEndOfFrame) {
 }
 
 void Scheduler::Sweep() {
+    // The methods of the dead end now, while their locals can still reach them; their callers go on in the next frame.
+    for (std::size_t i = 0; i < _jobs.size(); ++i) {
+        Job& job = *_jobs[i];
+        if (DropOrphans(job)) BeginWait(job, NextFrame());
+    }
+
     // A routine's locals may do anything as they die, so the list is put in order first.
     for (auto& job : _jobs) {
         if (!job->IsRunning()) _ended.push_back(std::move(job));
@@ -111,7 +117,7 @@ void Scheduler::Resume(Job& job) {
         if (coroutine.done()) {
             const std::exception_ptr error = promise._error;
             job.stack.pop_back();
-            if (!job.stack.empty()) {
+            if (!job.stack.empty() && job.IsRunning()) {
                 job.stack.back()._coroutine.promise()._error = error;
             } else if (error) {
                 Guarded("a routine", [&error] { std::rethrow_exception(error); });
@@ -129,6 +135,8 @@ void Scheduler::Resume(Job& job) {
 void Scheduler::RunCall(Job& job) {
     job.isStopped = job.repeatInterval <= 0.0f;
     job.dueTime += job.repeatInterval * kWaitTolerance;
+    // Calls that the frames were too slow for are dropped: made up later, they would run on into a pause.
+    if (job.dueTime <= Time::Now()) BeginWait(job, Seconds(job.repeatInterval));
     Guarded("a delayed call", job.call);
 }
 
