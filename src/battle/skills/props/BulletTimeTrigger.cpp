@@ -33,7 +33,7 @@ void BulletTimeTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void BulletTimeTrigger::OnTriggerExit(Collider&) {
-    if (_isUsed && IsRunning() && !_recovery.IsRunning()) _recovery = StartRoutine(Recover());
+    if (_isUsed && Owner().IsActive() && !_recovery.IsRunning()) _recovery = StartRoutine(Recover());
 }
 
 void BulletTimeTrigger::SetUsed(bool isUsed) {
