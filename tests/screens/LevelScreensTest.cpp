@@ -36,14 +36,7 @@ protected:
         Play("until panel GameLevelPanel \n wait 0.5");
     }
 
-    // The second and third ball and the second trail are plain ones here, so that only the panel is on trial.
     void OpenEquipment(int gold) {
-        for (const std::string skill : {"SpeedUp", "HitDirectionSkill"})
-            WriteContent("templates/Skill/" + skill + ".yaml", "use: Skill/MovingDirection");
-        for (const std::string ball : {"BallSwift", "BallCue"})
-            WriteContent("templates/SkinBall/" + ball + ".yaml", "use: SkinBall/BallCore");
-        WriteContent("templates/Trail/TrailComet.yaml", "use: Trail/TrailStream");
-        Relaunch();
         StartLevel(Room());
         App::Archive().AppendGold(gold);
         Play("until panel EquipmentPanel \n tap EquipmentPanel/Open \n wait 0.5");

@@ -19,6 +19,10 @@ namespace {
 constexpr int kCountSteps = 10;
 constexpr float kStepSeconds = 0.05f;
 
+constexpr float kPulseScale = 1.5f;
+constexpr float kPulseOutSeconds = 0.2f;
+constexpr float kPulseBackSeconds = 0.3f;
+
 constexpr Vec2 kGhostSize{22.4f, 22.4f};
 constexpr Vec3 kGhostSwollen{2.0f, 2.0f, 2.0f};
 constexpr float kGhostFall = 40.0f;
@@ -43,6 +47,14 @@ Routine CountUp(Ref<Text> label, int from, int to, std::string prefix) {
         co_await RealSeconds(kStepSeconds);
     }
     label->SetText(prefix + std::to_string(to));
+}
+
+void PulseFigure(Text& label, int figure) {
+    label.SetText(std::to_string(figure));
+    Object& object = label.Owner();
+    Sequence(object)
+        .Append(tween::Scale(object, Vec3(kPulseScale), kPulseOutSeconds))
+        .Append(tween::Scale(object, Vec3(1.0f), kPulseBackSeconds));
 }
 
 void PlayLossPuff(const Image& icon, Object& group) {

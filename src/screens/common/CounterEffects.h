@@ -1,4 +1,4 @@
-// What every counter of gold or strength does to show a change.
+// What every counter of gold, strength or lives does to show a change.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ class Text;
 
 // Counts a label from one figure to another in half a real second.
 engine::Routine CountUp(engine::Ref<engine::Text> label, int from, int to, std::string prefix = {});
+
+// Shows a new figure, which swells for a moment.
+void PulseFigure(engine::Text& label, int figure);
 
 // Two ghosts of a counter's icon swell and fade under `group`, one of them falling. Counters are drawn at three
 // times their size, and the ghosts are measured in their units.

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/resource/ResourceManager.h"
+#include "screens/common/CounterEffects.h"
 #include "screens/common/ScreenTools.h"
 #include "screens/level/EnterNextLevelPanel_LevelPoint.h"
 #include "screens/level/LevelFacts.h"
@@ -17,14 +18,11 @@ using Vexa::App;
 namespace {
 
 constexpr Vec3 kArrowOffset{0.0f, -19.0f, 0.0f};
-constexpr float kPopScale = 1.5f;
 
 // In real seconds.
 constexpr float kOpening = 0.7f;
 constexpr float kAroundStep = 0.5f;
 constexpr float kStep = 0.3f;
-constexpr float kPopOut = 0.2f;
-constexpr float kPopBack = 0.3f;
 constexpr float kAfterGainedLife = 0.3f;
 constexpr float kAfterLostLife = 0.8f;
 constexpr float kDarken = 0.5f;
@@ -102,7 +100,7 @@ Routine EnterNextLevelPanel::CountLivesUp() {
     _lifeText->SetText(std::to_string(Lives() - 1));
     co_await RealSeconds(kOpening);
     for (int lives = Lives() - 1; lives <= Lives(); ++lives) {
-        PopLives(lives);
+        PulseFigure(*_lifeText, lives);
         co_await RealSeconds(kAfterGainedLife);
     }
 }
@@ -111,15 +109,7 @@ Routine EnterNextLevelPanel::CountLivesUp() {
 Routine EnterNextLevelPanel::ShowLostLife() {
     _lifeText->SetText(std::to_string(Lives() + 1));
     co_await RealSeconds(kOpening);
-    PopLives(Lives());
+    PulseFigure(*_lifeText, Lives());
     App::Resource().CreateWithAudio("Injured");
     co_await RealSeconds(kAfterLostLife);
-}
-
-void EnterNextLevelPanel::PopLives(int lives) {
-    _lifeText->SetText(std::to_string(lives));
-    Object& label = _lifeText->Owner();
-    Sequence(label)
-        .Append(tween::Scale(label, Vec3(kPopScale), kPopOut))
-        .Append(tween::Scale(label, Vec3(1.0f), kPopBack));
 }

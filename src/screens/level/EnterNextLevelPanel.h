@@ -29,7 +29,6 @@ private:
     engine::Routine StepToNextLevel();
     engine::Routine CountLivesUp();
     engine::Routine ShowLostLife();
-    void PopLives(int lives);
 
     engine::Ref<EnterNextLevelPanel_LevelPoint> _levelPointPrefab;
     engine::Ref<engine::Object> _group;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/ui/UIManager.h"
+#include "screens/common/CounterEffects.h"
 #include "screens/level/LevelFacts.h"
 #include "screens/menu/MenuFades.h"
 #include "screens/menu/strip/CommonLevelPanel.h"
@@ -21,7 +22,6 @@ namespace {
 // The height of the block of lives and strip.
 constexpr float kBlockAlone = 23.0f;
 constexpr float kBlockAboveButtons = 65.60233f;
-constexpr float kPulseScale = 1.5f;
 
 // In real seconds.
 constexpr float kBackgroundFade = 0.8f;
@@ -30,8 +30,6 @@ constexpr float kOpening = 1.0f;
 constexpr float kStatusOpening = 0.5f;
 constexpr float kAroundArrival = 0.2f;
 constexpr float kAfterRewind = 0.4f;
-constexpr float kPulseOut = 0.2f;
-constexpr float kPulseBack = 0.3f;
 constexpr float kBetweenLives = 0.3f;
 constexpr float kAfterRefill = 0.1f;
 constexpr float kAfterLostLife = 0.8f;
@@ -227,11 +225,7 @@ void GameVictoryPanel::PointAtCurrentLevel() {
 }
 
 void GameVictoryPanel::PulseLife(int life) {
-    mLife->SetText(std::to_string(life));
-    Object& figure = mLife->Owner();
-    Sequence(figure)
-        .Append(tween::Scale(figure, Vec3(kPulseScale), kPulseOut))
-        .Append(tween::Scale(figure, Vec3(1.0f), kPulseBack));
+    PulseFigure(*mLife, life);
     App::Resource().CreateWithAudio("Tick");
 }
 

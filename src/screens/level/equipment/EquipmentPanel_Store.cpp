@@ -2,7 +2,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/player/PlayerSystem.h"
-#include "data/DataManager.h"
 #include "data/archive/ArchiveManager.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Button.h"
@@ -50,11 +49,7 @@ void EquipmentPanel_Store::ScrollToSelection() {
 }
 
 void EquipmentPanel_Store::classificationGoods() {
-    UIGoodsDataDic.clear();
-    for (const Data::GoodsData& goods : App::Data().LoadGoodsList()) {
-        const Data::ItemData* item = App::Data().LoadItem(goods.ItemID);
-        UIGoodsDataDic[item->Type].push_back({item, &goods});
-    }
+    for (const Data::ItemType type : {Data::ItemType::Ball, Data::ItemType::Trail}) UIGoodsDataDic[type] = GoodsOfType(type);
 }
 
 void EquipmentPanel_Store::ClearPrefabList() {
