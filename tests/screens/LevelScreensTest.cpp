@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIRoot.h"
 #include "screens/level/HealthBarController.h"
+#include "screens/level/equipment/EquipmentPanel_Store.h"
 #include "services/local/AdMode.h"
 #include "support/LevelTest.h"
 
@@ -137,6 +138,16 @@ TEST_F(LevelScreens, TheFreeReviveComesFirstThenTheVideoWhichMustBeWatchedToItsE
     Play("tap DeadPanel/Video \n wait 1 \n tap VideoAd/Close \n until panel EnterNextLevelPanel");
     EXPECT_EQ(Revivals(), (Strings{"SUCCESS Free", "SUCCESS Ad", "FAIL Ad", "FAIL Cancel"}));
     EXPECT_EQ(Player().Info().Life(), 2);
+}
+
+TEST_F(LevelScreens, AReviveVideoThatFailsToPlayCountsAsGivingUp) {
+    Launch([] { UseAdMode(AdMode::Fail); });
+    Start();
+    App::Archive().ProcessFreeRevive();
+    Die();
+    Play("tap DeadPanel/Video \n until event Game.LevelStart");
+    ExpectSteerable();
+    EXPECT_EQ(Revivals(), (Strings{"FAIL Ad", "FAIL Cancel"}));
 }
 
 TEST_F(LevelScreens, TheFirstBigLevelRevivesForNothingEvenWithoutAds) {
@@ -362,8 +373,10 @@ TEST_F(LevelScreens, EveryTextFitsInEveryLanguage) {
     };
     OpenEquipment(123456);
     Preferences::SetInt(LocalizationManger::kHasChosenKey, 1);
-    Tap("Entry[3]");
-    expectFit();
+    for (const UIGoodsData& ball : GoodsOfType(Vexa::Data::ItemType::Ball)) {
+        Find("Store")->GetComponent<EquipmentPanel_Store>()->SetCurrentGoods(ball);
+        expectFit();
+    }
     Steer({1, 0});
     for (const char* path : {"GameLevelPanel/Pause", "ResourcePanel/Add"}) {
         RunFor(1);

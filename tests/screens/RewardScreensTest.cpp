@@ -216,6 +216,15 @@ TEST_F(Settlement, AtAChaptersEndTheBigButtonLeadsHome) {
     Play("tap SettlementPanel/Next \n until panel StartPanel");
 }
 
+TEST_F(Settlement, TheTutorialsManyLivesFitOnTheWayToTheNextBigLevel) {
+    Start(1, 1);
+    Win();
+    TapOnceThere("SettlementPanel/Next");
+    RunFor(0.8);
+    EXPECT_EQ(TextOf("GameVictoryPanel/Lives/Number"), "999");
+    for (const WidgetInfo& widget : Ui::Widgets()) EXPECT_FALSE(widget.overflows) << widget.text;
+}
+
 // The parameter is when the popup opens: in the title, before the chest, among the coins, in the marker, in the count.
 class InterruptedSettlement : public Settlement, public testing::WithParamInterface<double> {};
 INSTANTIATE_TEST_SUITE_P(Seconds, InterruptedSettlement, testing::Values(0.3, 2.4, 4.5, 6.5, 7.3));

@@ -49,7 +49,8 @@ void EquipmentPanel_Store::ScrollToSelection() {
 }
 
 void EquipmentPanel_Store::classificationGoods() {
-    for (const Data::ItemType type : {Data::ItemType::Ball, Data::ItemType::Trail}) UIGoodsDataDic[type] = GoodsOfType(type);
+    for (const Data::ItemType type : {Data::ItemType::Ball, Data::ItemType::Trail})
+        UIGoodsDataDic[type] = GoodsOfType(type);
 }
 
 void EquipmentPanel_Store::ClearPrefabList() {
