@@ -32,6 +32,10 @@ void RequireGold(int price) {
     if (App::Archive().Gold() < price) throw PurchaseException(PurchaseStatus::NotSufficientFunds);
 }
 
+void SaveItem(const ItemData& item) {
+    App::Archive().AppendPurchaseItem(item, PurchaseSource::Buy);
+}
+
 void BuyGoods(int goodsId) {
     if (App::Archive().IsPurchased(goodsId)) throw PurchaseException(PurchaseStatus::AlreadyPurchase);
     const GoodsData* goods = App::Data().LoadGoods(goodsId);
@@ -41,7 +45,7 @@ void BuyGoods(int goodsId) {
     RequireGold(goods->Price);
 
     // The item comes first: if other goods have sold it already, this throws before any gold is gone.
-    App::Archive().AppendPurchaseItem(*item, PurchaseSource::Buy);
+    SaveItem(*item);
     App::Archive().AppendGold(-goods->Price);
 }
 

@@ -212,14 +212,16 @@ TEST_F(ArchiveFileTest, ADamagedArchiveIsKeptAndTheGameBootsAfresh) {
     EXPECT_THAT(kept, UnorderedElementsAreArray(damaged));
 }
 
-TEST_F(ArchiveFileTest, AnOlderFileStandsInForADamagedOne) {
+TEST_F(ArchiveFileTest, AnOlderFileStandsInForDamagedOnesWhichAreKept) {
     PutFile("bin", "damaged");
-    PutFile("json", kVeteran);
+    PutFile("json", "damaged too");
+    PutFile("bytes", BinaryVeteran());
     Preferences::SetString("AppVersion", "3.9.0");
     LoadArchive();
     EXPECT_TRUE(TakeError("Cannot read"));
     EXPECT_EQ(Saved().Consumable->Gold, 700);
     EXPECT_EQ(files::Read(PathOf("bin.damaged")), "damaged");
+    EXPECT_EQ(files::Read(PathOf("json.damaged")), "damaged too");
 }
 
 TEST_F(ArchiveFileTest, ADamagedBinaryArchiveIsLeftAlone) {

@@ -25,7 +25,7 @@ TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {
         {"zh_CN", "金币不足"},
         {"zh_TW", "金幣不足"},
         {"ko", "골드가 부족합니다"},
-        {"fr", "Pas assez d'or"},
+        {"fr", "Pas assez d’or"},
         {"es", "No tienes suficiente oro"},
         {"ru", "Не хватает золота"},
         {"ja_JP", "Not enough gold"},

@@ -3,12 +3,13 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
 #include <numeric>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "framework/log/LogFile.h"
+#include "framework/log/LogWriter.h"
 #include "services/ads/request/MsgQueue.h"
 #include "services/local/ReportThread.h"
 #include "services/sdk/Reports.h"
@@ -58,9 +59,9 @@ TEST(ReportsTest, AHandlerNeverRunsAfterItsSubscriptionHasGone) {
     }
 }
 
-class LogFileTest : public testing::Test {
+class LogWriterTest : public testing::Test {
 protected:
-    ~LogFileTest() override { std::remove(path.c_str()); }
+    ~LogWriterTest() override { std::remove(path.c_str()); }
 
     static void LogMessage(int thread, int number) { engine::Log::Info("thread {} number {} end", thread, number); }
 
@@ -80,26 +81,25 @@ protected:
     }
 
     const std::string path = fmt::format("{}vexa-threads-{}.log", testing::TempDir(), getpid());
-    LogFile file{path};
-    const engine::LogListener hook{[this](const engine::LogMessage& message) { file.OnLogReceived(message); }};
-    std::jthread worker{&LogFile::OnWorkLoop, &file};
+    LogWriter writer{path};
 };
 
-TEST_F(LogFileTest, ManyThreadsLogAtOnce) {
+TEST_F(LogWriterTest, ManyThreadsLogAtOnce) {
     StartSenders(LogMessage);
-    EXPECT_TRUE(file.Stop(60s));
+    writer.Stop(60s);
     EXPECT_GT(CountSoundEntries(), 100);
 }
 
-TEST_F(LogFileTest, ItCanBeStoppedInTheMiddleOfAFlood) {
+TEST_F(LogWriterTest, WritersStartAndStopInTheMiddleOfAFlood) {
     std::atomic<bool> isFlooding = false;
     const auto senders = StartSenders([&](int thread, int number) {
         LogMessage(thread, number);
         if (number == kMessages / 10) isFlooding = true;
     });
     while (!isFlooding) std::this_thread::yield();
-    file.Stop(0ms);
-    worker.join();
+    // These have no patience, so their workers are left to finish alone.
+    for (int i = 0; i < 20; ++i) const LogWriter hasty("/dev/null");
+    writer.Stop(60s);
     CountSoundEntries();
 }
 

@@ -126,6 +126,7 @@ auto PlayerArchiveChecker::UpdateToNew(const VersionParse& oldVersion, const Ver
     if (!data) data = LoadJson(path);
     const bool isUnreadable = !data && Exists(path);
     if (!data) data = LoadJson(OldJsonPath());
+    const bool isJsonUnreadable = !data && Exists(OldJsonPath());
     if (!data) data = LoadProtobuf(OldBinaryPath());
     if (!data) return Outcome::NoArchive;
 
@@ -134,7 +135,9 @@ auto PlayerArchiveChecker::UpdateToNew(const VersionParse& oldVersion, const Ver
     if (isCurrentForm && VersionParse::Compare(newVersion, from) <= 0) return Outcome::Ready;
 
     FixedPlayerArchive(*data, from, newVersion);
+    // What had to be passed over is newer than what stands in for it, and may yet be rescued.
     if (isUnreadable) SetAside(path);
+    if (isJsonUnreadable) SetAside(OldJsonPath());
     const Outcome outcome = Store(std::move(*data), path);
     if (outcome == Outcome::Ready) DeleteOldFiles();
     return outcome;

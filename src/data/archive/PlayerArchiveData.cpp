@@ -136,11 +136,11 @@ PlayerArchiveData PlayerArchiveData::CreateDefault() {
 }
 
 void PlayerArchiveData::Check() {
-    Ensure(Preference);
+    Ensure(Preference).Check();
     Ensure(Pass).Check();
     Ensure(Purchase).Check();
     Ensure(Consumable).Check();
-    Ensure(Special);
+    Ensure(Special).Check();
     Ensure(Dynamic).Check();
 }
 

@@ -22,6 +22,8 @@ bool ChangeCount(int& count, int change);
 
 // What the player last chose in the menus.
 struct PreferenceData {
+    void Check() {}  // Any selection stands.
+
     int LastSelectChapter = 0;
     int LastSelectLevel = 0;
     int LastSelectRole = 0;
@@ -53,6 +55,12 @@ struct PassData {
     ByChapter<LevelChallengeData> ChapterLevelChallenge;
 };
 
+// A chapter's progress as two high-water marks, which PassData's lists have replaced. No file holds one.
+struct PassChapterData {
+    int TopLevel = 0;
+    int TopCPLevel = 0;
+};
+
 struct PurchaseData {
     void Check();
 
@@ -77,6 +85,8 @@ struct ConsumableData {
 
 // Timer marks and daily counters.
 struct SpecialData {
+    void Check() {}  // Any mark or count stands.
+
     std::int64_t LastRecoveryStrengthTick = 0;    // the start of the refill's current interval
     std::int64_t LastRecoveryReviveCoinTick = 0;  // the daily mark up to 3.0.19
     bool DailyRewardComplete = false;

@@ -75,6 +75,10 @@ LocalizationManger& LocalizationManger::Init() {
     return *instance;
 }
 
+void LocalizationManger::SetInit(std::unique_ptr<LocalizationManger> instance) {
+    GetSystem<LocalizationState>().instance = std::move(instance);
+}
+
 Hook<>& LocalizationManger::EventChangeLanguage() {
     return GetSystem<LocalizationState>().changeLanguage;
 }

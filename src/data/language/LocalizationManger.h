@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
 
     // The game's instance, made on first use.
     static LocalizationManger& Init();
+    // Replaces it, so do not keep the reference that Init gave. After null the next use makes a new one.
+    static void SetInit(std::unique_ptr<LocalizationManger> instance);
+    static void init() {}
     // Runs after every change of language.
     static engine::Hook<>& EventChangeLanguage();
 

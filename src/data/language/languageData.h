@@ -5,6 +5,17 @@
 
 #include "data/format/Members.h"
 
+namespace Vexa::Data {
+
+// A row as it was when the game had two languages. No table has this form any more.
+struct LanguageData {
+    std::string ID;
+    std::string English;
+    std::string Chinese;
+};
+
+}  // namespace Vexa::Data
+
 // A row of the language table: one key, and its text in every language.
 struct languageData {
     static constexpr const char* kTablePath = "Language/language";

@@ -35,6 +35,8 @@ void ForEachMember(Is<BigLevelStatistics> auto& attempt, auto&& member) {
     member("TrailID", attempt.TrailID);
     member("LevelCount", attempt.LevelCount());
     member("SkillID", attempt.SkillID());
+    const LevelStatistics* last = attempt.LastLevelStaticstics();
+    member("LastLevelStaticstics", last ? std::optional(*last) : std::nullopt);
     member("KillEnemyCnt", attempt.KillEnemyCnt());
     member("EnemyCnt", attempt.EnemyCnt());
     member("MoneyCnt", attempt.MoneyCnt());

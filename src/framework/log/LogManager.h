@@ -1,19 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <thread>
 
-#include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
-
-class LogFile;
+#include "framework/log/LogWriter.h"
 
 // Copies the engine's log into a new file in the cache folder at every start, so that a run can be examined
-// afterwards. A thread of its own does the writing: whoever logs never waits for the disk.
+// afterwards.
 class LogManager : public engine::Component {
 public:
-    ~LogManager() override { End(true); }
-
     // When the file cannot be made, warns and lets the game run without one.
     void Begin();
     // Unless forced, gives the worker a moment to write what is still waiting.
@@ -26,7 +21,5 @@ private:
     void OnDestroy() override { End(false); }
 
     std::string _outFolderPath;
-    std::shared_ptr<LogFile> _fileHandle;  // shared with the worker, which may be left behind
-    std::thread _workThread;
-    std::optional<engine::LogListener> _hook;
+    std::optional<LogWriter> _writer;
 };

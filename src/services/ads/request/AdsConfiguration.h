@@ -26,6 +26,10 @@ struct AdsPlacement {
 };
 
 struct AdsConfiguration {
+    // For the kinds of mediation that have no drivers.
+    std::string admobAppId;
+    std::string mopubAppId;
+
     std::vector<AdsSlot> interstitialSlots;
     std::vector<AdsSlot> rewardedSlots;
     // A placement's index is the id of its adapter.
