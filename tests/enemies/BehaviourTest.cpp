@@ -203,6 +203,16 @@ Second: {}
     EXPECT_EQ(The<StateController>().CurrentState()->Name(), "Graph/Second");
 }
 
+TEST_F(EnemyTest, AStateMachineMadeAfterTheGameHasNobodyToHunt) {
+    StartLevel("- {use: Enemy/Sentinel, at: [0, 12]}\n");
+    EXPECT_TRUE(The<StateController>().IsPlayerAlive());
+
+    App::Battle().EndGame();
+    const Ref<Object> late = Spawn("{use: Enemy/Sentinel, at: [0, -12]}");
+    RunFrames();
+    EXPECT_FALSE(late->GetComponent<StateController>()->IsPlayerAlive());
+}
+
 TEST_F(EnemyTest, ASplittersOffspringKeepTheLevelGoing) {
     StartLevel("- {use: Enemy/Splitter, at: [0, 5], with: {count: 4, radius: 2}}\n", {.rules = "{_passMode: KillAll}"});
     The<EnemyController>().Damage(kLethalDamage, DamageType::Hit);

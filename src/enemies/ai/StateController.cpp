@@ -1,5 +1,6 @@
 #include "enemies/ai/StateController.h"
 
+#include "battle/BattleManager.h"
 #include "data/settings/LayerResources.h"
 #include "enemies/ai/EnemyMoveAI.h"
 #include "enemies/ai/EnemyStatsPara.h"
@@ -48,6 +49,8 @@ void StateController::OnCreate() {
     moveAIAgent = GetComponent<EnemyMoveAI>();
     rg2d = GetComponent<Rigidbody>();
     birthPos = Owner().Position();
+    // One that appears once the game has ended has nobody left to hunt.
+    playerAlive = App::Battle().IsGameStart();
     App::Event().Add(EventNames::Player::RoleDie, this, [this](Data::DamageType) { playerAlive = false; });
     App::Event().Add(EventNames::Game::PlayerUprear, this, [this] { playerAlive = true; });
 }
