@@ -60,6 +60,19 @@ TEST_F(EventManagerTest, AListenerAddedDuringARaiseWaitsForTheNext) {
     EXPECT_EQ(Ping(), "b");
 }
 
+TEST_F(EventManagerTest, AListenerHasItsNumberOfCallsAndAtLeastOne) {
+    const std::pair<int, std::string> cases[] = {{-1, "aaa"}, {0, "a"}, {1, "a"}, {2, "aa"}, {-5, "a"}};
+    const auto nothingElse = [] {};
+    for (const auto& [maxCalls, expected] : cases) {
+        Listen('a', nothingElse, maxCalls);
+        std::string heardInAll;
+        for (int raise = 0; raise < 3; ++raise) heardInAll += Ping();
+        EXPECT_EQ(heardInAll, expected) << maxCalls;
+        EXPECT_EQ(App::Event().IsExist(kPing), maxCalls == -1) << "a used-up listener leaves no name behind";
+        App::Event().Remove(kPing);
+    }
+}
+
 TEST_F(EventManagerTest, AFailingListenerEndsTheRaiseAndStays) {
     Listen('a');
     Listen('b', [] { throw std::runtime_error("broken"); });

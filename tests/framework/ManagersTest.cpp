@@ -83,6 +83,12 @@ TEST_F(InputManagerTest, PressesAndReleasesShowForTheWholeNextFrame) {
     input.SetButtonUp("Joystick");
     RunFrames();
     EXPECT_THAT(read(), ElementsAre(true, false, true));
+
+    input.SetButtonUp("Fire");  // never pressed
+    EXPECT_FALSE(input.GetButtonUp("Fire"));
+    RunFrames();
+    EXPECT_TRUE(input.GetButtonUp("Fire"));
+    EXPECT_FALSE(input.GetButton("Fire") || input.GetButtonDown("Fire"));
 }
 
 TEST_F(InputManagerTest, SteeringGoesThroughTheCameraAndTheReverseSetting) {

@@ -167,6 +167,23 @@ TEST_F(SceneChangeTest, ASceneWithoutAControllerEndsTheLoad) {
 
 using SettingsTest = GameTest;
 
+TEST_F(SettingsTest, AFirstRunStoresEveryDefault) {
+    using Keys = SetManager::Keys;
+    const std::pair<const char*, int> defaults[] = {
+        {Keys::GraphicLevel, 2}, {Keys::Audio, 1},       {Keys::HighFPS, 1},     {Keys::SSAO, 0},
+        {Keys::SquintMode, 1},   {Keys::DisplayAxis, 1}, {Keys::ReverseAxis, 0}, {Keys::FPSDisplay, 0},
+        {Keys::Shadow, 1},       {Keys::Bloom, 1},       {Keys::HDR, 1},
+    };
+    for (const auto& [key, value] : defaults) {
+        EXPECT_TRUE(App::Set().ExistSetting(key)) << key;
+        EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
+    }
+    EXPECT_TRUE(App::Set().ExistSetting(Keys::AppVersion));
+    EXPECT_EQ(App::Set().AppVersion(), "");
+    EXPECT_TRUE(App::Set().Audio() && App::Set().SquintMode() && App::Set().DisplayAxis() && App::Set().HDR());
+    EXPECT_FALSE(App::Set().ReverseAxis() || App::Set().FPSDisplay() || App::Set().SSAO());
+}
+
 TEST_F(SettingsTest, ChangesApplyAnnounceThemselvesAndLast) {
     EXPECT_EQ(App::Set().GraphicLevel(), 2);
     EXPECT_EQ(Time::TargetFrameRate(), 120);
