@@ -6,6 +6,7 @@
 
 #include "data/ArchiveFixture.h"
 #include "data/Shell.h"
+#include "data/settings/GlobalData.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -100,6 +101,20 @@ TEST_F(ArchiveFileTest, FirstBootWritesTheDefaultsForOpensslToDecipher) {
 
     Boot();
     EXPECT_THAT(EventLog(), Not(AnyOf(Contains("App.Install"), Contains("App.Upgrade"))));
+}
+
+// Wherever the archive was looked for under another spelling of the folder, a returning player would start afresh.
+TEST_F(ArchiveFileTest, TheArchiveHasOnePathHoweverTheDataFolderIsSpelt) {
+    const std::string folder = platformInfo.dataFolder;
+    std::string backslashed = folder;
+    std::ranges::replace(backslashed, '/', '\\');
+    // The plain spelling comes last, for the engine that is still running when the test ends.
+    for (const std::string& spelling : {folder + "/", backslashed, backslashed + "\\", folder}) {
+        platformInfo.dataFolder = spelling;
+        StartEngine();
+        EXPECT_EQ(GlobalData::DataDir(), folder + "/Data/") << spelling;
+        EXPECT_EQ(GlobalData::DataPAPath(), folder + "/Data/PlayerArchive.bin") << spelling;
+    }
 }
 
 TEST_F(ArchiveFileTest, BootsFromAnArchiveThatOpensslEnciphered) {
