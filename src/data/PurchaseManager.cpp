@@ -86,7 +86,11 @@ void PurchaseManager::PurchaseStrength(int state, const Callback& onComplete) {
 void PurchaseManager::PurchaseStrengthByVideo(const Callback& onComplete) {
     // The manager owns this, so that the reward is paid even if the screen that asked has gone.
     const Action<bool> onClosed(this, [onComplete](bool isEarned) {
-        if (isEarned) App::Archive().AppendStrength(kVideoOffer.strength);
+        // Saved at once, as the gold packs are: a watched video must not be lost to a crash before the next save.
+        if (isEarned) {
+            App::Archive().AppendStrength(kVideoOffer.strength);
+            App::Archive().Save();
+        }
         onComplete(isEarned ? PurchaseStatus::Success : PurchaseStatus::Exception, kVideoPack);
     });
     if (!App::Ads().ShowRV(AdsManager::RewardPlace::REVIVE, onClosed, "AddStrengthPanel_BuyStrength")) {

@@ -244,6 +244,7 @@ TEST_F(ArchiveRulesTest, AVideoBuysStrengthOnlyWhenItIsWatchedToItsEnd) {
         ASSERT_TRUE(RunUntil([this] { return reported.has_value(); }));
         EXPECT_EQ(reported, isWatched ? PurchaseStatus::Success : PurchaseStatus::Exception);
         EXPECT_EQ(Archive().Strength(), isWatched ? 8 : 5);
+        EXPECT_EQ(Saved().Consumable->Strength, Archive().Strength()) << "a watched video's strength is on disk";
     }
 }
 
