@@ -36,6 +36,33 @@ TEST_F(BallTest, ATapWithinOneFrameDoesNotRepeatTheLastSteer) {
     EXPECT_EQ(App::Battle().OperationTimes(), 1);
 }
 
+TEST_F(BallTest, LosingTheStickWhileAimingCountsAsLettingGoAndAOneShotTurnKeepsTheSpeed) {
+    StartLevel(Room());
+    Steer({1, 0});
+    RunFrames(3);
+    const float speed = Ball().Info().MoveSpeed();
+    Ball().Info().Direction = Vec2(0, 1);
+    RunFrames(2);
+    EXPECT_NEAR(Distance(Ball().Velocity(), Vec2(0, speed)), 0, 1e-3f);
+    EXPECT_FALSE(Ball().Info().Direction);
+
+    Aim({-1, 0});
+    RunFrames(3);
+    Player().SetInputStatus(false);
+    RunFrames(2);
+    EXPECT_NEAR(Distance(Ball().Velocity(), Vec2(-speed, 0)), 0, 1e-3f);
+    EXPECT_EQ(App::Battle().OperationTimes(), 2);
+    RunFor(0.5);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+
+    // With the stick already lost, letting go of it changes nothing.
+    LetGo();
+    Aim({0, -1});
+    LetGo();
+    RunFrames(3);
+    EXPECT_NEAR(Distance(Ball().Velocity(), Vec2(-speed, 0)), 0, 1e-3f);
+}
+
 TEST_F(BallTest, AOneFrameBonusReachesThePhysicsAtAHighFrameRate) {
     StartLevel("", {.framesPerSecond = 120});
     Steer({1, 0});

@@ -6,10 +6,12 @@
 #include "data/settings/GlobalData.h"
 #include "data/statistics/LevelStatistics.h"
 #include "enemies/core/EnemyController.h"
+#include "engine/animation/FollowRig.h"
 #include "engine/render/Camera.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/settings/SetManager.h"
 #include "framework/ui/UIManager.h"
+#include "services/local/AdMode.h"
 #include "support/LevelTest.h"
 
 using namespace engine;
@@ -86,6 +88,30 @@ TEST_F(BattleTest, ThreeLivesEachStartWithFullHealthAndEndInTheSettlement) {
     EXPECT_EQ(Lives(), 1);
     EXPECT_EQ(App::Battle().CurrentLevelStatistics().PlayerDieCnt, 3);
     EXPECT_EQ(App::Battle().CurrentLevelStatistics().PlayCnt, 3);
+}
+
+TEST_F(BattleTest, EachGoldReviveOfALifeCostsTheSameAndWithNoneLeftADeathCostsALife) {
+    Launch([] { UseAdMode(AdMode::None); });
+    StartLevel(Room());
+    App::Archive().AppendGold(1000);
+    while (App::Archive().FreeReviveCnt() > 0) App::Archive().ProcessFreeRevive();
+    const int gold = App::Archive().Gold();
+    for (int revive = 0; revive < GlobalData::UseGoldReviveCnt(); ++revive) {
+        Die();
+        Play("until panel DeadPanel \n tap DeadPanel/Gold \n until event Game.PlayerUprear \n wait 1");
+        Steer({0, 1});
+        RunFor(GlobalData::RevShieldTime() + 0.1);
+        EXPECT_EQ(Lives(), 3);
+    }
+    EXPECT_EQ(gold - App::Archive().Gold(), GlobalData::UseGoldReviveCnt() * App::Archive().archive_game_revivemoney());
+
+    Die();
+    const double died = Time::RealNow();
+    ASSERT_TRUE(RunUntil([] { return App::UI().HasGameTransitionPanel(); }));
+    EXPECT_NEAR(Time::RealNow() - died, 1.0, 0.05);
+    EXPECT_FALSE(App::UI().GetPanel("DeadPanel"));
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_EQ(App::Battle().ReviveCnt(), GlobalData::UseGoldReviveCnt());
 }
 
 TEST_F(BattleTest, TheBonusIsPaidOnTheFirstClearOnly) {
@@ -193,6 +219,22 @@ TEST_F(BattleTest, AReviveDoesNotPauseTheNextAttempt) {
     RunFor(5);
     EXPECT_EQ(App::Battle().Status(), BattleStatus::Start);
     EXPECT_TRUE(Raised(EventNames::Game::PlayerUprear).empty());
+}
+
+TEST_F(BattleTest, EachShakeCutsTheLastShortAndUnknownEffectsDoNothing) {
+    StartLevel(Room());
+    const CameraShake& shake = *GameCamera::Inst()->GetComponent<CameraShake>();
+    for (const int effect : {0, 7, -1}) {
+        App::Event().Call(EventNames::Game::CameraEffect, static_cast<CameraEffectType>(effect));
+        EXPECT_FALSE(shake.IsShaking()) << effect;
+    }
+    App::Event().Call(EventNames::Game::CameraEffect, CameraEffectType::BoomShake);
+    RunFor(0.1);
+    App::Event().Call(EventNames::Game::CameraEffect, CameraEffectType::HitShake);
+    RunFor(0.1);
+    EXPECT_TRUE(shake.IsShaking());
+    RunFor(0.1);
+    EXPECT_FALSE(shake.IsShaking());
 }
 
 TEST_F(BattleTest, ACutSceneCanHoldTheCameraAndPunchIn) {

@@ -132,9 +132,20 @@ void BattleBase::OnReviveChosen(ReviveMode mode) {
 
 bool BattleBase::ProcessRevive(ReviveMode mode) {
     if (!CanRevive()) return false;
-    const int number = GlobalData::UseGoldReviveCnt() - _reviveCnt + 1;
-    if (mode == ReviveMode::Gold && !App::Archive().AppendGold(-GlobalData::GetReviveGold(number))) return false;
-    if (mode == ReviveMode::Free && !App::Archive().ProcessFreeRevive()) return false;
+    switch (mode) {
+        case ReviveMode::Gold: {
+            const int number = GlobalData::UseGoldReviveCnt() - _reviveCnt + 1;
+            if (!App::Archive().AppendGold(-GlobalData::GetReviveGold(number))) return false;
+            break;
+        }
+        case ReviveMode::Free:
+            if (!App::Archive().ProcessFreeRevive()) return false;
+            break;
+        // The panel has played the video, or the first big level gives it away.
+        case ReviveMode::Ads:
+        case ReviveMode::None: break;
+        default: return false;
+    }
     --_reviveCnt;
     return true;
 }
