@@ -114,6 +114,45 @@ TEST_F(BattleTest, EachGoldReviveOfALifeCostsTheSameAndWithNoneLeftADeathCostsAL
     EXPECT_EQ(App::Battle().ReviveCnt(), GlobalData::UseGoldReviveCnt());
 }
 
+struct VictoryCase {
+    const char* effect;
+    double card;     // real seconds from the victory to the card of the next level
+    float endSpeed;  // of the world when the card comes
+};
+
+class VictoryTest : public BattleTest, public testing::WithParamInterface<VictoryCase> {};
+
+// After a victory the world slows to a tenth over half a second, and the card follows 1.3 s later; a level that shows
+// its final target first lets the world run again while the camera goes there.
+TEST_P(VictoryTest, TakesItsTimeInRealSecondsWhateverTheSpeedOfTheWorld) {
+    StartLevel(Room() + "- {name: Core, tag: FinalTarget, at: [6, 6]}\n",
+               {.rules = fmt::format("{{_passMode: Arrive, _passEffect: {}}}", GetParam().effect)});
+    Steer({1, 0});
+    RunFor(0.2);
+    const float playTime = App::Battle().LevelTimer();
+    const double won = Time::RealNow();
+    App::Event().Call(EventNames::Game::PlayerArrived);
+    EXPECT_FALSE(App::UI().IsInteractable());
+    RunFor(0.25);
+    EXPECT_NEAR(Time::Scale(), 0.55f, 0.05f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+
+    ASSERT_TRUE(RunUntil([] { return App::UI().HasGameTransitionPanel(); }));
+    EXPECT_NEAR(Time::RealNow() - won, GetParam().card, 0.05);
+    EXPECT_FLOAT_EQ(Time::Scale(), GetParam().endSpeed);
+    EXPECT_TRUE(App::UI().IsInteractable());
+    EXPECT_FLOAT_EQ(App::Battle().LevelTimer(), playTime);
+    if (GetParam().endSpeed == 1.0f) {
+        EXPECT_FALSE(Ball().isMoving());
+        EXPECT_NEAR(Distance(GameCamera::Inst()->Owner().Position2D(), Vec2(6, 6)), 0, 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, VictoryTest,
+                         testing::Values(VictoryCase{"Normal", 1.8, 0.1f}, VictoryCase{"MoveTarget", 4.6, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.effect); });
+
 TEST_F(BattleTest, TheBonusIsPaidOnTheFirstClearOnly) {
     StartLevel(Room());
     const int gold = App::Archive().Gold();
