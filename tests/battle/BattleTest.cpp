@@ -114,6 +114,36 @@ TEST_F(BattleTest, EachGoldReviveOfALifeCostsTheSameAndWithNoneLeftADeathCostsAL
     EXPECT_EQ(App::Battle().ReviveCnt(), GlobalData::UseGoldReviveCnt());
 }
 
+TEST_F(BattleTest, ALevelCountsOnlyWhileItIsPlayedAndEachStepActsOnce) {
+    StartLevel(Room());
+    ForgetEvents();
+    App::Battle().StartLevel();
+    App::Battle().ResumeGame();
+    EXPECT_TRUE(Raised(EventNames::Game::LevelStart).empty());
+    EXPECT_TRUE(Raised(EventNames::Game::Resume).empty());
+
+    App::Event().Call(EventNames::Game::GotMoney, 5);
+    EXPECT_EQ(App::Battle().GotMoney(), 5);
+    EXPECT_EQ(App::Battle().CurrentLevelStatistics().PickMoneyCnt, 1);
+
+    App::Battle().PauseGame();
+    float playTime = App::Battle().LevelTimer();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(App::Battle().LevelTimer(), playTime);
+    App::Battle().ResumeGame();
+    RunFor(1);
+    EXPECT_NEAR(App::Battle().LevelTimer(), playTime + 1, 0.02);
+
+    App::Battle().EndLevel();
+    App::Battle().EndLevel();
+    EXPECT_EQ(Raised(EventNames::Game::LevelEnd).size(), 1u);
+    playTime = App::Battle().LevelTimer();
+    RunFor(1);
+    App::Event().Call(EventNames::Game::GotMoney, 5);
+    EXPECT_FLOAT_EQ(App::Battle().LevelTimer(), playTime);
+    EXPECT_EQ(App::Battle().GotMoney(), 5);
+}
+
 struct VictoryCase {
     const char* effect;
     double card;     // real seconds from the victory to the card of the next level

@@ -246,6 +246,20 @@ TEST_P(RoleSkillTest, DoesItsWorkAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Skills, RoleSkillTest, testing::ValuesIn(kSkills));
 
+TEST_F(SkillsTest, FocusDeepensBulletTimeWhileItIsHeld) {
+    StartLevel(Room());
+    const float scale = Ball().Info().Data().BulletTime;
+    for (const bool holds : {true, false, true}) {
+        holds ? Ball().AddSkill("TimeScaleDown") : Ball().RemoveSkill("TimeScaleDown");
+        Aim(kNorth);
+        RunFor(0.2);
+        EXPECT_NEAR(Time::Scale(), holds ? 0.7f * scale : scale, 1e-5f) << holds;
+        LetGo();
+        RunFor(0.2);
+        EXPECT_EQ(Time::Scale(), 1.0f);
+    }
+}
+
 TEST_F(SkillsTest, ABlinkHurtsNobodyUnderTheReboundRule) {
     StartLevel(Room(), {.chapter = 1004, .ball = 12});
     const Ref<Object> enemy = Drone({0, 1.5f});
