@@ -114,6 +114,25 @@ TEST_F(BattleTest, EachGoldReviveOfALifeCostsTheSameAndWithNoneLeftADeathCostsAL
     EXPECT_EQ(App::Battle().ReviveCnt(), GlobalData::UseGoldReviveCnt());
 }
 
+TEST_F(BattleTest, AnActivityChapterKeepsItsOwnRulesAndCountsAVictoryOnce) {
+    constexpr int kActivity = 1004;
+    StartLevel(Room(), {.chapter = kActivity});
+    EXPECT_TRUE(App::Battle().IsAcivity());
+    EXPECT_EQ(App::Battle().IsRebound(), App::Data().LoadChapter(kActivity, true)->IsRebound);
+    EXPECT_TRUE(App::Battle().FirstEnterLevel());
+
+    for (const bool isFirst : {true, false}) {
+        ForgetEvents();
+        App::Event().Call(EventNames::Game::PlayerArrived);
+        EXPECT_EQ(App::Battle().CurrentLevelStatistics().IsFirstPass, isFirst);
+        EXPECT_EQ(Raised(EventNames::Archive::CompleteLevel).size(), isFirst ? 1u : 0u);
+        WaitForNextLevel();
+        Restart();
+        WaitForNextLevel();
+        EXPECT_FALSE(App::Battle().FirstEnterLevel());
+    }
+}
+
 TEST_F(BattleTest, ALevelCountsOnlyWhileItIsPlayedAndEachStepActsOnce) {
     StartLevel(Room());
     ForgetEvents();
