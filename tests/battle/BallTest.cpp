@@ -1,3 +1,4 @@
+#include "data/tables/GameData.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Layers.h"
@@ -136,6 +137,33 @@ TEST_F(BallTest, AFlightKeepsItsSpeedSweepsEnemiesAndLeavesTheBallSolidHoweverOf
     EXPECT_FALSE(Ball().isAcross());
     EXPECT_FALSE(Ball().IsGod());
     EXPECT_NEAR(Speed(), Ball().Info().MoveSpeed(), 1e-3f);
+}
+
+TEST_F(BallTest, InABulletTimeRoomOnlyAimingSlowsTheBallWithTheWorld) {
+    StartLevel(Room());
+    const float scale = Ball().Info().Data().BulletTime;
+    const auto statuses = [this] {
+        std::vector<bool> all;
+        for (const auto& event : Raised(EventNames::Game::BulletTimeStatus)) all.push_back(std::get<bool>(event[0]));
+        return all;
+    };
+    ForgetEvents();
+    Ball().SetUseHappniess(true);
+    RunFrames(3);
+    EXPECT_EQ(statuses(), std::vector{true});
+
+    Aim({0, 1});
+    EXPECT_EQ(Ball().Info().MoveSpeedScale, 1.0f);
+    LetGo();
+    EXPECT_FLOAT_EQ(Ball().Info().MoveSpeedScale, 1.0f / scale);
+    EXPECT_FLOAT_EQ(Time::Scale(), scale);
+    EXPECT_EQ(statuses(), (std::vector{true, true, false}));
+
+    Ball().SetUseHappniess(false);
+    RunFor(0.2);
+    EXPECT_EQ(statuses(), (std::vector{true, true, false, false}));
+    EXPECT_EQ(Ball().Info().MoveSpeedScale, 1.0f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
 TEST_F(BallTest, ABulletTimeRoomSpeedsTheBallUpUnlessItHasLeftAlready) {
