@@ -44,9 +44,10 @@ void FlashSkill::OnAddSkill(const std::string&, SkillBase& skill) {
         preview->SetHitLayer(preview->HitLayer() & ~_damageLayer);
 }
 
+// A preview that leaves hands the layers back.
 void FlashSkill::OnRemoveSkill(const std::string&, SkillBase& skill) {
     if (const auto preview = skill.GetComponent<MovingDirectionSkill>())
-        preview->SetHitLayer(preview->HitLayer() & _damageLayer);
+        preview->SetHitLayer(preview->HitLayer() | _damageLayer);
 }
 
 void FlashSkill::OnEnable() {
