@@ -47,8 +47,10 @@ play_on_bad_disks() {
 }
 
 soak_disk() {
+    local as_root=()
+    ((EUID == 0)) || as_root=(--map-root-user) # root needs no user namespace, and inside a chroot may not make one
     export -f play_on_bad_disks
-    unshare --map-root-user --mount bash -ec play_on_bad_disks
+    unshare "${as_root[@]}" --mount bash -ec play_on_bad_disks
 }
 
 soak_kills() {
