@@ -8,6 +8,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/SceneSprite.h"
 #include "engine/ui/SceneText.h"
 #include "engine/ui/Text.h"
@@ -281,6 +283,36 @@ TEST_F(Settlement, TheGameOverPanelRestartsOnlyWithStrength) {
     SetStrength(2);
     Play("tap GameOverPanel/Restart \n until panel PanelShelf");
     EXPECT_EQ(App::Archive().Strength(), 1);
+}
+
+// A chest opened by itself, with a bonus and how its coins must report it.
+struct ChestCase {
+    int gold;
+    std::vector<int> arrivals;  // what each coin is worth
+    double seconds;             // from the opening until the chest has done
+};
+
+class SettlementChest : public RewardScreens, public testing::WithParamInterface<ChestCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Bonuses, SettlementChest,
+                         testing::Values(ChestCase{60, std::vector<int>(20, 3), 3.2},
+                                         ChestCase{107, std::vector<int>(35, 3), 3.2},
+                                         ChestCase{500, std::vector<int>(35, 14), 3.2}, ChestCase{2, {}, 2.6}),
+                         [](const auto& info) { return std::to_string(info.param.gold) + "Gold"; });
+
+TEST_P(SettlementChest, ThrowsACoinForEveryThreeGoldUpToThirtyFiveAndReportsEachArrival) {
+    OpenScene("Dev/Empty");
+    const Ref<LevelReward> chest = Instantiate(Template("Chest/LevelReward"))->GetComponent<LevelReward>();
+    std::vector<int> arrivals;
+    double doneAt = 0.0;
+    chest->FxAnimCallBack.Add(&Finger(), [&](int worth) { arrivals.push_back(worth); });
+    chest->CallBack.Add(&Finger(), [&] { doneAt = Time::RealNow(); });
+
+    const double openedAt = Time::RealNow();
+    chest->OpenRewards(GetParam().gold, CreateObject("Counter"));
+    ASSERT_TRUE(RunUntil([&] { return doneAt > 0.0; }));
+    EXPECT_EQ(arrivals, GetParam().arrivals);
+    EXPECT_NEAR(doneAt - openedAt, GetParam().seconds, 0.05);
 }
 
 class Lottery : public RewardScreens {

@@ -44,6 +44,11 @@ float SetOffTime(std::size_t index, std::size_t count) {
     return kAllSetOff * static_cast<float>(index) / static_cast<float>(count);
 }
 
+// How long it takes them all to set off. A bonus too small for a coin waits for none.
+float AllSetOff(std::size_t count) {
+    return count == 0 ? 0.0f : kAllSetOff;
+}
+
 }  // namespace
 
 void LevelReward::Describe(Fields<LevelReward>& fields) {
@@ -100,7 +105,7 @@ Routine LevelReward::PayOut() {
 Routine LevelReward::Burst(Coins coins) {
     for (std::size_t i = 0; i < coins.size(); ++i)
         MoveCoin(*coins[i], PlaceInCloud(), FxMoveCurve).SetDelay(SetOffTime(i, coins.size()));
-    co_await RealSeconds(kAllSetOff);
+    co_await RealSeconds(AllSetOff(coins.size()));
 }
 
 Routine LevelReward::Fly(Coins coins) {
@@ -113,7 +118,7 @@ Routine LevelReward::Fly(Coins coins) {
             .SetDelay(SetOffTime(i, coins.size()))
             .OnComplete({this, [this, worth] { FxAnimCallBack(worth); }});
     }
-    co_await RealSeconds(kAllSetOff + kSlowestMove);
+    co_await RealSeconds(AllSetOff(coins.size()) + kSlowestMove);
     for (const Ref<Object>& coin : coins)
         tween::Scale(*coin, Vec3(0.0f), kShrink).OnComplete({&*coin, &Object::Destroy});
 }
