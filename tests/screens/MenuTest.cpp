@@ -13,6 +13,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "level/lighting/SceneLightingManager.h"
+#include "screens/common/ScreenTools.h"
 #include "screens/menu/CentredRow.h"
 #include "screens/menu/StartPanel.h"
 #include "screens/menu/stage/MainSceneCamera.h"
@@ -345,6 +346,25 @@ TEST_F(MenuTest, TheEventHintStaysUntilThePageHasBeenLookedAt) {
     EXPECT_FALSE(IsShown("EventTips"));
     ReloadMenu();
     EXPECT_FALSE(IsShown("EventTips"));
+}
+
+TEST_F(MenuTest, EmptyStrengthCountsDownInGreyToItsNextPoint) {
+    OpenMenu();
+    App::Archive().AppendStrength(-App::Archive().Strength());
+    RunFrames();
+    Text& strength =
+        *drive::FindWidgets("ResourcePanel/Counters/ResourcePrefab/Row/Number").at(1)->GetComponent<Text>();
+    EXPECT_EQ(strength.GetText(), "5:0");
+    EXPECT_EQ(strength.GetColor(), kGrey);
+
+    platform->Skip(234.5);  // 65.5 s to go
+    RunFrames();
+    EXPECT_EQ(strength.GetText(), "1:5");
+
+    platform->Skip(66.0);
+    RunFrames();
+    EXPECT_EQ(strength.GetText(), "1/5");
+    EXPECT_EQ(strength.GetColor(), kWhite);
 }
 
 TEST_F(MenuTest, EveryTextIsTranslatedAndFits) {

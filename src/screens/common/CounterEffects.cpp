@@ -1,18 +1,13 @@
 #include "screens/common/CounterEffects.h"
 
-#include <fmt/format.h>
-
-#include "data/archive/ArchiveManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "framework/App.h"
 #include "screens/common/ScreenTools.h"
 
 using namespace engine;
-using Vexa::App;
 
 namespace {
 
@@ -61,16 +56,4 @@ void PlayLossPuff(const Image& icon, Object& group) {
     MakeGhost(icon, group, kPuffSeconds);
     Object& falling = MakeGhost(icon, group, kFallingFadeSeconds);
     tween::LocalMove(falling, tween::Axis::Y, falling.LocalPosition().y - kGhostFall, kPuffSeconds);
-}
-
-void ShowStrength(Text& label) {
-    const Vexa::ArchiveManager& archive = App::Archive();
-    if (archive.CheckStrength()) {
-        label.SetColor(kWhite);
-        label.SetText(fmt::format("{}/{}", archive.Strength(), archive.MaxStrength()));
-    } else {
-        const int seconds = static_cast<int>(archive.StrengthRecoveryTimer());
-        label.SetColor(kGrey);
-        label.SetText(fmt::format("{}:{}", seconds / 60, seconds % 60));
-    }
 }

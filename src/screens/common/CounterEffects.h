@@ -21,6 +21,3 @@ void PulseFigure(engine::Text& label, int figure);
 // Two ghosts of a counter's icon swell and fade under `group`, one of them falling. Counters are drawn at three
 // times their size, and the ghosts are measured in their units.
 void PlayLossPuff(const engine::Image& icon, engine::Object& group);
-
-// "3/5", or in grey the time until the next point while there is no strength.
-void ShowStrength(engine::Text& label);

@@ -11,7 +11,7 @@
 #include "framework/App.h"
 #include "framework/events/EventManager.h"
 #include "framework/ui/SpriteDatabase.h"
-#include "screens/common/CounterEffects.h"
+#include "screens/common/ScreenTools.h"
 
 using namespace engine;
 using Vexa::App;
@@ -59,12 +59,28 @@ void ResourceCounter::Follow(ResourceType type) {
 }
 
 void ResourceCounter::OnFrame() {
-    if (currentResourceType == ResourceType::Strength && !App::Archive().CheckStrength()) ShowStrength(*NumberText);
+    if (currentResourceType == ResourceType::Strength && !App::Archive().CheckStrength()) ShowStrength();
+}
+
+std::string ResourceCounter::GetTimeStr(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{}:{}", whole / 60, whole % 60);
+}
+
+void ResourceCounter::ShowStrength() {
+    const Vexa::ArchiveManager& archive = App::Archive();
+    if (archive.CheckStrength()) {
+        NumberText->SetColor(kWhite);
+        NumberText->SetText(fmt::format("{}/{}", archive.Strength(), archive.MaxStrength()));
+    } else {
+        NumberText->SetColor(kGrey);
+        NumberText->SetText(GetTimeStr(archive.StrengthRecoveryTimer()));
+    }
 }
 
 void ResourceCounter::OnStrengthChange(int change) {
     if (change < 0) Consume();
-    ShowStrength(*NumberText);
+    ShowStrength();
 }
 
 void ResourceCounter::OnReviveCoinChange(int change) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     void OnBuyGold() {}
     void OnReviveCoin() {}
 
+    // Minutes and seconds, both whole and without leading zeros: "4:7" for 247.9 s.
+    static std::string GetTimeStr(float seconds);
+
 protected:
     ResourceCounter() = default;
 
@@ -41,6 +46,8 @@ private:
 
     void OnFrame() override;
 
+    // "3/5", or in grey the time until the next point while there is no strength.
+    void ShowStrength();
     void OnStrengthChange(int change);
     void OnReviveCoinChange(int change);
 
