@@ -1,6 +1,7 @@
 #include "screens/menu/stage/MainUI_Scene.h"
 
 #include "engine/content/Fields.h"
+#include "engine/ui/SceneSprite.h"
 #include "services/sdk/MediationSdk.h"
 
 using namespace engine;
@@ -18,4 +19,8 @@ void MainUI_Scene::SetShowLogo(bool isShown) {
 
 void MainUI_Scene::ShowAdDebugger() {
     MediationSdk::Current().ShowDebugger();
+}
+
+void logoSizeSet::Describe(Fields<logoSizeSet>& fields) {
+    fields.Add("_spriteRenderer", &logoSizeSet::_spriteRenderer).Add("banhao", &logoSizeSet::banhao);
 }
