@@ -227,6 +227,55 @@ TEST_F(Settlement, TheTutorialsManyLivesFitOnTheWayToTheNextBigLevel) {
     for (const WidgetInfo& widget : Ui::Widgets()) EXPECT_FALSE(widget.overflows) << widget.text;
 }
 
+// The lives that the victory panel shows on its way to the next attempt, one entry for each change.
+struct VictoryCase {
+    std::string name;
+    bool isWon;
+    bool isNextPassed;  // the first level of the next big level has been won before
+    std::vector<std::string> lives;
+};
+void PrintTo(const VictoryCase& attempt, std::ostream* out) {
+    *out << attempt.name;
+}
+
+class VictoryPanel : public Settlement, public testing::WithParamInterface<VictoryCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Attempts, VictoryPanel,
+                         testing::Values(VictoryCase{"OnToANewBigLevel", true, false, {"1", "2", "3"}},
+                                         VictoryCase{"OnToAPassedBigLevel", true, true, {"1", "3"}},
+                                         VictoryCase{"AgainAfterAFailure", false, false, {"1", "0", "1", "2", "3"}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(VictoryPanel, RefillsTheLivesOnlyWhereABigLevelBegins) {
+    Start(2, 1);
+    if (GetParam().isNextPassed) {
+        const int next = App::Data().LoadChapterLevels(2, 2).front().LevelID;
+        App::Archive().AppendAttainLevel(next, 2);
+        App::Archive().AppendCompleteLevel(next, 2, false);
+    }
+    if (GetParam().isWon) {
+        AwaitLevel();
+        Player().Info().AddLife(1 - Player().Info().Life());
+        Win();
+    } else {
+        Lose();
+    }
+    TapOnceThere("SettlementPanel/Next");
+    constexpr const char* kLives = "GameVictoryPanel/Lives/Number";
+    Finger().WaitUntil(kLives, [] { return bool(Widget(kLives)); });
+
+    std::vector<std::string> lives;
+    while (Widget(kLives)) {
+        const std::string shown = TextOf(kLives);
+        if (lives.empty() || lives.back() != shown) lives.push_back(shown);
+        RunFrames();
+    }
+    EXPECT_EQ(lives, GetParam().lives);
+    AwaitLevel();
+    EXPECT_EQ(App::Battle().BigLevelId(), GetParam().isWon ? 2 : 1);
+    EXPECT_EQ(Player().Info().Life(), 3);
+}
+
 // The parameter is when the popup opens: in the title, before the chest, among the coins, in the marker, in the count.
 class InterruptedSettlement : public Settlement, public testing::WithParamInterface<double> {};
 INSTANTIATE_TEST_SUITE_P(Seconds, InterruptedSettlement, testing::Values(0.3, 2.4, 4.5, 6.5, 7.3));
@@ -291,6 +340,9 @@ struct ChestCase {
     std::vector<int> arrivals;  // what each coin is worth
     double seconds;             // from the opening until the chest has done
 };
+void PrintTo(const ChestCase& chest, std::ostream* out) {
+    *out << chest.gold << " gold";
+}
 
 class SettlementChest : public RewardScreens, public testing::WithParamInterface<ChestCase> {};
 
