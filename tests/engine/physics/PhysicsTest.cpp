@@ -45,6 +45,9 @@ private:
     std::vector<std::string> _heard;
 };
 
+// A U that opens upwards, wound clockwise.
+constexpr const char* kCup = "[[-2, -2], [-2, 2], [-1, 2], [-1, -1], [1, -1], [1, 2], [2, 2], [2, -2]]";
+
 class Launcher : public Component {
     void OnCreate() override {
         GetComponent<Rigidbody>()->SetPosition({1, 2});
@@ -224,6 +227,30 @@ TEST_F(PhysicsTest, TriggerContactsNeedABodyOfAnyKindOnOneSide) {
     }
 }
 
+TEST_F(PhysicsTest, TheLayerMatrixDecidesWhatASolidStops) {
+    const struct {
+        std::string mover, wall;
+        bool isStopped;
+    } cases[] = {
+        {"Player", "Enemy", true},         {"PlayerAcross", "Enemy", false}, {"PlayerAcross", "BrickWall", false},
+        {"PlayerAcross", "Wall", true},    {"EnemyBullet", "Trail", true},   {"Bomb", "Trail", false},
+        {"PlayerBullet", "Player", false}, {"Enemy", "Enemy", true},
+    };
+    for (const auto& [moverLayer, wallLayer, isStopped] : cases) {
+        SCOPED_TRACE(moverLayer + " against " + wallLayer);
+        const Thing wall = Make("name: W, at: [3, 0], layer: " + wallLayer + ", BoxCollider: {size: [1, 10]}");
+        const Thing mover =
+            Make("name: M, layer: " + moverLayer + ", Rigidbody: {isFast: true}, CircleCollider: {bounciness: 1}");
+        mover.body->SetVelocity({10, 0});
+        RunFor(1.0);
+        using Heard = std::vector<std::string>;
+        EXPECT_EQ(mover.listener->Take(), (isStopped ? Heard{"+W", "-W"} : Heard{}));
+        EXPECT_EQ(mover->Position().x < 0.0f, isStopped);
+        mover->DestroyNow();
+        wall->DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, ChangesTakeEffectOnBodiesAtRest) {
     const Thing ball = Ball();
     const Thing enemy = Make("name: E, layer: Enemy, at: [1.5, 0], CircleCollider: {isTrigger: true}");
@@ -400,10 +427,7 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnceEvenWhileTimeStandsStill) {
 }
 
 TEST_F(PhysicsTest, QueriesListEachColliderOnceNearestFirst) {
-    // A U that opens upwards, wound clockwise.
-    const Thing cup = Make(
-        "layer: Wall, at: [6, 0],"
-        "PolygonCollider: {points: [[-2, -2], [-2, 2], [-1, 2], [-1, -1], [1, -1], [1, 2], [2, 2], [2, -2]]}");
+    const Thing cup = Make(std::string("layer: Wall, at: [6, 0], PolygonCollider: {points: ") + kCup + "}");
     const Thing zone = Make("layer: Trap, at: [2, 0], CircleCollider: {isTrigger: true}");
     const Thing rope = Make("layer: Wall, at: [10, 0], EdgeCollider: {points: [[0, -3], [0, 3]], radius: 0.2}");
     const LayerMask all = LayerMask::All();
@@ -425,12 +449,32 @@ TEST_F(PhysicsTest, QueriesListEachColliderOnceNearestFirst) {
     EXPECT_FALSE(Physics::OverlapCircle({6, 1}, 0.9f, all));
     EXPECT_THAT(Physics::OverlapCircleAll({9.5f, 0}, 8, all), ElementsAre(rope.collider, cup.collider, zone.collider));
     EXPECT_THAT(Physics::OverlapCircleAll({9.5f, 0}, 8, LayerMask::Named({"Trap"})), ElementsAre(zone.collider));
+    EXPECT_THAT(Physics::OverlapCircleAll({9.5f, 0}, 8, all, Triggers::Ignore),
+                ElementsAre(rope.collider, cup.collider));
+    EXPECT_THAT(Physics::OverlapBoxAll({2, 0}, {2, 2}, 45, all, Triggers::Ignore), IsEmpty());
+    EXPECT_FALSE(Physics::OverlapCircle({2, 0}, 0.5f, all, Triggers::Ignore));
+    EXPECT_TRUE(Physics::OverlapCircle({2, 0}, 0.5f, all) == zone.collider);
     EXPECT_THAT(Physics::OverlapBoxAll({6, 1}, {0.5f, 3}, 0, all), IsEmpty());
     EXPECT_THAT(Physics::OverlapBoxAll({6, 1}, {0.5f, 3}, 90, all), ElementsAre(cup.collider));
     EXPECT_FALSE(Gizmos::Collect().Segments().empty());
 }
 
 TEST_F(PhysicsTest, CastsHitWhatTheyStartInButNotTheSurfaceTheyLeave) {
+    // Filled shapes hit at once; a room of lines and the notch of a cup are hollow.
+    Make("at: [0, -50], CircleCollider: {radius: 1}");
+    Make(std::string("at: [10, -50], PolygonCollider: {points: ") + kCup + "}");
+    Make("at: [20, -50], EdgeCollider: {isClosed: true, points: [[-3, -3], [3, -3], [3, 3], [-3, 3]]}");
+    const struct {
+        Vec2 origin;
+        float radius, distance;
+    } starts[] = {{{0.5f, -49.5f}, 0, 0},  {{10, -51.5f}, 0, 0}, {{10, -49}, 0, 1},
+                  {{10, -49}, 0.5f, 0.5f}, {{21, -50}, 0, 2},    {{21, -50}, 0.5f, 1.5f}};
+    for (const auto& [origin, radius, distance] : starts) {
+        const std::optional<RayHit> hit = Physics::CircleCast(origin, radius, {1, 0}, 5, LayerMask::All());
+        ASSERT_TRUE(hit) << origin.x << ", " << origin.y << " with a radius of " << radius;
+        EXPECT_NEAR(hit->distance, distance, 1e-4f) << origin.x << ", " << origin.y << " with a radius of " << radius;
+    }
+
     const Vec2 center(40, 70);
     const Thing mirror = Make("at: [40, 70], turn: 33, BoxCollider: {size: [8, 1]}");
     EXPECT_EQ(Physics::Raycast(center, {1, 0}, 5, LayerMask::All()).value().distance, 0.0f);
