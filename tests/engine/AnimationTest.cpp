@@ -98,6 +98,37 @@ Timeline: {clip: {tracks: {MeshRenderer.color: [[0, "#000000"], [1, "#ff0000"]],
     EXPECT_EQ(lamp->GetComponent<MeshRenderer>()->GetColor().r, 1.0f);
 }
 
+TEST_F(AnimationTest, EveryEventFiresOnceAtAnyFrameRateSpeedAndClock) {
+    constexpr const char* kPeal = "events: [[0, {call: Bell.Ring}], [0.5, {call: Bell.Ring}], [1, {call: Bell.Ring}]]";
+    WriteContent("animations/Peal.yaml", fmt::format("{{{}}}", kPeal));
+    const struct {
+        int framesPerSecond;
+        float speed;
+        std::string clock;
+    } cases[] = {{60, 1, "Game"}, {7, 1, "Game"}, {60, 3, "Game"}, {120, 0.5f, "Real"}};
+    for (const auto& [framesPerSecond, speed, clock] : cases) {
+        SCOPED_TRACE(fmt::format("{} frames a second at {} times {} time", framesPerSecond, speed, clock));
+        platform->SetFramesPerSecond(framesPerSecond);
+        Time::SetScale(clock == "Real" ? 0.0f : 1.0f);
+        const std::string player = fmt::format("clock: {}, speed: {}", clock, speed);
+        const Ref<Object> tower = Spawn(fmt::format("{{Bell: {{}}, Timeline: {{clip: Peal, {}}}}}", player));
+        const Ref<Object> belfry =
+            Spawn(fmt::format("{{Bell: {{}}, Animator: {{{}, controller: {{states: {{Peal: {{{}, next: {{Rest: "
+                              "done}}}}, Rest: {{}}}}}}}}}}",
+                              player, kPeal));
+        int finished = 0;
+        tower->GetComponent<Timeline>()->onFinished.Add(tower.Get(), [&finished] { ++finished; });
+        tower->GetComponent<Timeline>()->Play();
+        RunFor(2.0 / speed);
+        EXPECT_EQ(tower->GetComponent<Bell>()->rings, 3);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(belfry->GetComponent<Bell>()->rings, 3);
+        EXPECT_EQ(belfry->GetComponent<Animator>()->CurrentState(), "Rest");
+        tower->DestroyNow();
+        belfry->DestroyNow();
+    }
+}
+
 TEST_F(AnimationTest, MistakesNameTheirLine) {
     for (const std::string state : {"tracks: {Nobody at: 1}", "tracks: {Bell.size: 1}", "tracks: {at.w: 1}",
                                     "tracks: {scale: [[1, 1], [0, 2]]}", "next: {Nowhere: done}", "next: {A: x >}"}) {
