@@ -270,6 +270,26 @@ TEST_F(UiTest, AToggleGroupKeepsOneOnAndTellsTheLoserFirst) {
     EXPECT_THAT(heard, ElementsAre("Tabs/A-", "Tabs/B+", "Tabs/B-", "Tabs/A+", "Alone-"));
 }
 
+TEST_F(UiTest, ASwitchShowsItsStateAtOnceAndSlidesOnlyWhenUsed) {
+    Show(R"({name: Switch, Rect: {size: [200, 100]}, Toggle: {isOn: true, knob: Knob, knobTravel: 32}, children: [
+                {name: Knob, Rect: {size: 60}}]},
+            {name: Hidden, active: false, Toggle: {knob: Knob, knobTravel: 32}, children: [{name: Knob}]})");
+    const auto knobAt = [this](const std::string& path) { return Find(path + "/Knob").LocalPosition().x; };
+    EXPECT_EQ(knobAt("Switch"), 32.0f);
+
+    Tap({0, 0});
+    RunFor(0.05);
+    EXPECT_GT(knobAt("Switch"), -32.0f);
+    RunFor(0.2);
+    EXPECT_EQ(knobAt("Switch"), -32.0f);
+
+    Get<Toggle>("Switch").SetOnSilently(true);
+    EXPECT_EQ(knobAt("Switch"), 32.0f);
+    Get<Toggle>("Hidden").SetOn(true);
+    Find("Hidden").SetActive(true);
+    EXPECT_EQ(knobAt("Hidden"), 32.0f);
+}
+
 constexpr const char* kList =
     R"({name: View, Rect: {size: [600, 200]}, Mask: {}, ScrollView: {content: Row}, children: [
     {name: Row, Rect: {size: [fit, fill], anchor: Left, pivot: Left}, Layout: {}, children: [
