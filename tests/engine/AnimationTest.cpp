@@ -56,6 +56,11 @@ TEST_F(AnimationTest, StatesBlendInAndLeaveTheRestAsTheTemplatePlacedIt) {
     RunFrames();
     EXPECT_EQ(arm->LocalPosition(), Vec3(1, 2, 0));
     EXPECT_NEAR(arm->LocalEuler().z, 20.0f, 0.01f);
+    for (const auto& [lean, degrees] : {std::pair{3.0f, 40.0f}, {-1.0f, 0.0f}}) {  // held at the ends of the keys
+        animator->SetFloat("Lean", lean);
+        RunFrames();
+        EXPECT_NEAR(DeltaAngle(0.0f, arm->LocalEuler().z), degrees, 0.01f) << lean;
+    }
 }
 
 TEST_F(AnimationTest, ATriggerWaitsForItsTransitionAndFiresItOnce) {
