@@ -353,6 +353,9 @@ TEST_F(UiTest, ShapesFillsMasksAndFadesReachTheScreenInFewDrawCalls) {
     WriteContent("sprites/Frame.svg",
                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">)"
                  R"(<rect x="10" y="10" width="40" height="40" fill="none" stroke="#fff" stroke-width="20"/></svg>)");
+    WriteContent("sprites/Strip.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40" viewBox="0 0 100 40">)"
+                 R"(<rect width="100" height="40" fill="#fff"/></svg>)");
     Show(R"({name: Back, Image: {color: [0, 0, 1]}},
         {name: Dial, at: [0, 600], Rect: {size: 400}, Image: {radius: 200, ring: 80, fill: Radial, fillAmount: 0.7}},
         {name: Bar, at: [0, 300], Rect: {size: [400, 80]}, Image: {radius: 40, fillAmount: 0.5}},
@@ -360,6 +363,7 @@ TEST_F(UiTest, ShapesFillsMasksAndFadesReachTheScreenInFewDrawCalls) {
         {name: Word, at: [400, 0], Rect: {size: 200}, Text: {text: 一, size: 200, bold: true}},
         {name: Gauge, at: [-400, -300], Rect: {size: [80, 200]}, Image: {fill: Vertical, fillAmount: 0.5}},
         {name: Frame, at: [0, -800], Rect: {size: [600, 100]}, Image: {sprite: Frame, slice: 20}},
+        {name: Strip, at: [400, -300], Rect: {size: [200, 80]}, Image: {sprite: Strip, fillAmount: 0.25}},
         {name: Half, at: [0, -300], Rect: {size: 100}, CanvasGroup: {alpha: 0.5}, children: [{Image: {}}]},
         {name: Hole, at: [0, -600], Rect: {size: 100}, Mask: {}, children: [{Rect: {size: 300}, Image: {}}]})");
     const std::pair<Vec2, float> whiteness[] = {
@@ -369,6 +373,7 @@ TEST_F(UiTest, ShapesFillsMasksAndFadesReachTheScreenInFewDrawCalls) {
         {{0, 0}, 1},       {{150, 10}, 0},    {{400, 12}, 1},   {{400, -60}, 0},  // the star and the glyph
         {{0, -300}, 0.5f}, {{0, -600}, 1},    {{100, -600}, 0},                   // the fade and the mask
         {{-400, -350}, 1}, {{-400, -250}, 0},                                     // the gauge fills from the bottom
+        {{320, -300}, 1},  {{400, -300}, 0},                                      // and the strip from the left
         {{-292, -800}, 1}, {{292, -800}, 1},  {{0, -758}, 1},                     // the frame keeps its width
         {{-200, -800}, 0}, {{0, -800}, 0}};                                       // while its middle stretches
     const Picture picture = Graphics::Capture();
