@@ -104,8 +104,8 @@ Timeline: {clip: {tracks: {MeshRenderer.color: [[0, "#000000"], [1, "#ff0000"]],
 }
 
 TEST_F(AnimationTest, EveryEventFiresOnceAtAnyFrameRateSpeedAndClock) {
-    constexpr const char* kPeal = "events: [[0, {call: Bell.Ring}], [0.5, {call: Bell.Ring}], [1, {call: Bell.Ring}]]";
-    WriteContent("animations/Peal.yaml", fmt::format("{{{}}}", kPeal));
+    const std::string peal = "events: [[0, {call: Bell.Ring}], [0.5, {call: Bell.Ring}], [1, {call: Bell.Ring}]]";
+    WriteContent("animations/Peal.yaml", "{" + peal + "}");
     const struct {
         int framesPerSecond;
         float speed;
@@ -116,11 +116,9 @@ TEST_F(AnimationTest, EveryEventFiresOnceAtAnyFrameRateSpeedAndClock) {
         platform->SetFramesPerSecond(framesPerSecond);
         Time::SetScale(clock == "Real" ? 0.0f : 1.0f);
         const std::string player = fmt::format("clock: {}, speed: {}", clock, speed);
-        const Ref<Object> tower = Spawn(fmt::format("{{Bell: {{}}, Timeline: {{clip: Peal, {}}}}}", player));
-        const Ref<Object> belfry =
-            Spawn(fmt::format("{{Bell: {{}}, Animator: {{{}, controller: {{states: {{Peal: {{{}, next: {{Rest: "
-                              "done}}}}, Rest: {{}}}}}}}}}}",
-                              player, kPeal));
+        const Ref<Object> tower = Spawn("{Bell: {}, Timeline: {clip: Peal, " + player + "}}");
+        const Ref<Object> belfry = Spawn("{Bell: {}, Animator: {" + player + ", controller: {states: {Peal: {" + peal +
+                                         ", next: {Rest: done}}, Rest: {}}}}}");
         int finished = 0;
         tower->GetComponent<Timeline>()->onFinished.Add(tower.Get(), [&finished] { ++finished; });
         tower->GetComponent<Timeline>()->Play();
