@@ -5,6 +5,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/gl/Pipeline.h"
 #include "engine/scene/Gizmos.h"
 #include "support/PictureTest.h"
 
@@ -26,6 +27,16 @@ struct Filter : ImageEffect {
     }
 
     std::unique_ptr<Material> material;
+};
+
+// Counts how often it was applied.
+struct Tally : ImageEffect {
+    void Apply(Blitter& blitter, const TexturePtr& source, const TexturePtr& destination) override {
+        ++applied;
+        blitter.Blit(source, destination);
+    }
+
+    int applied = 0;
 };
 
 void AddSquare(DrawList& list, const DrawState& state, float half, Color color = kWhite) {
@@ -179,6 +190,25 @@ TEST_F(RenderTest, ImageEffectsRunInOrderAndSeeTheDepth) {
     EXPECT_THAT(ColorAt(3, 0), IsColor(0, 0.5, 0.75));
     first->SetEnabled(false);
     EXPECT_THAT(ColorAt(3, 0), IsColor(0.5, 1, 1));
+}
+
+// A driver prepares a shader when it is first drawn, which would otherwise happen when the effect starts in play.
+TEST_F(RenderTest, EachArrivingSceneAppliesItsIdleImageEffectsOnceUnseen) {
+    constexpr int kFrames = 8;
+    for (const char* scene : {"First", "Second", "First"}) {
+        WriteContent(fmt::format("scenes/{}.yaml", scene), "[]");
+        Scene::LoadNow(scene);
+        const Ref<Object> eye = Spawn("{at: [0, 0, -10], Camera: {orthographic: true, size: 5, layers: default}}");
+        const Ref<Tally> running = eye->AddComponent<Tally>();
+        const Ref<Tally> idle = eye->AddComponent<Tally>();
+        idle->SetEnabled(false);
+        Tile("at: [0, 0, 0]", "white");
+
+        for (int frame = 0; frame < kFrames; ++frame) gl::Pipeline::Get().DrawToWindow();
+        EXPECT_EQ(running->applied, kFrames) << scene;
+        EXPECT_EQ(idle->applied, 1) << scene;
+        EXPECT_THAT(Graphics::Capture().At({50, 50}), IsColor(1, 1, 1)) << scene;
+    }
 }
 
 TEST_F(RenderTest, LooseTrianglesKeepTheirSequenceTheirClipAndTheirTexture) {

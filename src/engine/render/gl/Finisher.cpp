@@ -11,6 +11,9 @@ namespace {
 // The bloom starts this many pixels high whatever the render size, so that it always spreads equally far.
 constexpr float kBloomHeight = 240.0f;
 constexpr int kBloomLevels = 4;
+// The size of the pictures that an effect is rehearsed on. Drivers make separate code for sides that are powers of
+// two, which the pictures of a game in a window seldom have.
+constexpr Vec2i kRehearsalSize{6, 6};
 
 // The passes of shaders/post/Bloom.glsl.
 enum BloomPass { kKeepBright, kShrink, kSpread };
@@ -39,6 +42,11 @@ void Finisher::Finish(const Camera& camera, const Surface& scene, const Surface&
         });
     }
     Copy(picture, destination);
+}
+
+void Finisher::Rehearse(ImageEffect& effect) {
+    Guarded("rehearsing an image effect",
+            [&] { effect.Apply(*this, Temporary(kRehearsalSize), Temporary(kRehearsalSize)); });
 }
 
 void Finisher::Compose(const Camera& camera, const Surface& scene, const Surface& destination) {

@@ -17,6 +17,9 @@ public:
     Finisher(Device& device, View& view) : _device(device), _view(view) {}
 
     void Finish(const Camera& camera, const Surface& scene, const Surface& destination);
+    // Applies an effect to a small picture that nobody sees, so that the driver has its shaders ready. Call it after
+    // Finish, which gave the view the scene's depth.
+    void Rehearse(ImageEffect& effect);
 
 private:
     TexturePtr Temporary(Vec2i size) override { return _device.Temporary(size); }

@@ -122,7 +122,9 @@ void Pipeline::DrawScene(const Camera& camera, const Surface& destination, Vec2i
     _device.Bind(scene);
     _device.Clear((background * (background.a / range)).WithAlpha(background.a));
     _device.Draw(_list, view);
-    Finisher(_device, view).Finish(camera, scene, destination);
+    Finisher finisher(_device, view);
+    finisher.Finish(camera, scene, destination);
+    if (ImageEffect* effect = isForWindow ? _rehearsal.NextEffect() : nullptr) finisher.Rehearse(*effect);
 }
 
 void Pipeline::DrawOverlay(const Camera& camera, const Surface& screen) {
