@@ -1,5 +1,4 @@
-// A shadow on the floor. vExtra is how high above the floor its caster is.
+// A shadow on the floor.
 vec4 Fragment() {
-    if (vExtra.x < 0.0) discard;
     return vec4(0.0, 0.0, 0.0, vColor.a);
 }

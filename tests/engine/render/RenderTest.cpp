@@ -149,10 +149,16 @@ TEST_F(RenderTest, ShadowsDarkenTheFloorOnceAndNothingElse) {
         Tile(pose, "white", "Lit");
     }
     Tile("at: [0, 3]", "[0, 1, 0]");
+    // Upright, with its lower half under the floor.
+    WriteContent("materials/Card.yaml", "{like: Lit, twoSided: true}");
+    Tile("at: [-3, -3, 0.5], turn: [0, 90, 0]", "white", "Card");
 
     EXPECT_THAT(ColorAt(0, 0), IsColor(0.5, 0.5, 0.5));
     EXPECT_THAT(ColorAt(0, 3), IsColor(0, 1, 0));
-    EXPECT_THAT(ColorAt(0, -3), IsColor(1, 1, 1)) << "its caster lies under the floor";
+    for (const float x : {0.0f, 3.0f})
+        EXPECT_THAT(ColorAt(x, -3), IsColor(1, 1, 1)) << "its caster lies under the floor";
+    EXPECT_THAT(ColorAt(-2.5, -3), IsColor(0.5, 0.5, 0.5));
+    EXPECT_THAT(ColorAt(-3.5, -3), IsColor(1, 1, 1)) << "that half lies under the floor";
     Graphics::SetShadows(false);
     EXPECT_THAT(ColorAt(0, 0), IsColor(1, 1, 1));
 }
