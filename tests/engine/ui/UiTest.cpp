@@ -182,6 +182,28 @@ TEST_F(UiTest, TextWrapsInEveryScriptAndShrinksBeforeItOverflows) {
     EXPECT_TRUE(label.Overflows());
 }
 
+// The Chinese, Japanese and Korean face is closed while no text needs it, and opens again for the next new glyph.
+TEST_F(UiTest, AFallbackGlyphIsDrawnAgainAfterItsFontHasRested) {
+    Show("{name: Word, Rect: {size: 300}, Text: {text: 一, size: 200}}");
+    Text& word = Get<Text>("Word");
+    // Both glyphs have a stroke across the middle.
+    const auto isDrawn = [this] {
+        const Picture picture = Graphics::Capture();
+        for (float y = -100.0f; y <= 100.0f; y += 2.0f) {
+            if (picture.At(ToScreen({0, y})).r > 0.9f) return true;
+        }
+        return false;
+    };
+    for (const float size : {200.0f, 250.0f}) {
+        word.SetFontSize(size);
+        RunFor(15.0);
+        EXPECT_TRUE(isDrawn()) << size;
+    }
+    word.SetText("中");
+    RunFrames();
+    EXPECT_TRUE(isDrawn());
+}
+
 TEST_F(UiTest, AButtonTakesOnlyTheTapsThatReachIt) {
     Show(R"({name: Group, CanvasGroup: {}, children: [{name: Ok, Rect: {size: 200}, Button: {}}]},
             {name: Decoration, Image: {}},

@@ -1,6 +1,7 @@
 #include "engine/ui/draw/Atlas.h"
 
 #include <cstring>
+#include <utility>
 
 #include <SDL_surface.h>
 
@@ -11,7 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kMostPages = 4;
 constexpr int kPadding = 2;
 constexpr int kShelfStep = 8;
 constexpr double kSecondsToKeepUnused = 20.0;  // long enough to leaf through the menu and back
@@ -132,11 +132,15 @@ Vec2i Atlas::Reserve(Vec2i size) {
     return place;
 }
 
-// Now and then everything is forgotten, and what is still in use comes back. A frame that is being put together
-// keeps the old pages alive.
+// A full page makes way for a new one, and what lies on the page before it is forgotten: whatever of that is still in
+// use comes back on the new page. So no more than two pages are kept, and a frame that is being put together keeps
+// an old one alive until it is drawn.
 void Atlas::StartPage() {
-    if (_pageCount++ % kMostPages == 0) _entries.clear();
-    _page = Texture::Create(Vec2i(PageSize()), {});
+    std::erase_if(_entries, [this](const auto& entry) {
+        const TexturePtr& texture = entry.second.patch.texture;
+        return texture && texture == _previousPage;
+    });
+    _previousPage = std::exchange(_page, Texture::Create(Vec2i(PageSize()), {}));
     _shelves.clear();
 }
 

@@ -82,8 +82,8 @@ private:
 
     std::map<Key, Entry> _entries;
     TexturePtr _page;
+    TexturePtr _previousPage;
     std::vector<Shelf> _shelves;
-    int _pageCount = 0;
     double _nextSweep = 0.0;
 };
 

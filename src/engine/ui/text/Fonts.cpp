@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include "engine/time/Time.h"
 #include "engine/ui/draw/Atlas.h"
 
 namespace engine {
@@ -50,11 +51,11 @@ std::string FallbackFamily(const std::string& language) {
 
 class Fonts::Face {
 public:
-    Face(std::string familyName, bool isBold) : family(std::move(familyName)), bold(isBold), _font(Open()) {
-        TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
+    Face(std::string familyName, bool isBold) : family(std::move(familyName)), bold(isBold) {
+        AtSize(kMeasuringSize);  // so that a missing font shows at once
     }
 
-    bool Has(char32_t character) const { return TTF_GlyphIsProvided32(_font.get(), character) != 0; }
+    bool Has(char32_t character) { return TTF_GlyphIsProvided32(AtSize(kMeasuringSize), character) != 0; }
 
     float Advance(char32_t character) {
         int advance = 0;
@@ -74,25 +75,40 @@ public:
         return line.Trimmed();
     }
 
+    // The file's tables stay in memory while it is open: megabytes for the Chinese, Japanese and Korean one, which
+    // most players need only to read the names of the languages. Opening it again takes a few milliseconds.
+    void CloseIfIdle(double now) {
+        if (now - _lastUse > kSecondsToKeepIdle) _font.reset();
+    }
+
     const std::string family;
     const bool bold;
 
 private:
-    Owned<TTF_Font> Open() const {
+    static constexpr double kSecondsToKeepIdle = 10.0;  // of real time
+
+    static Owned<TTF_Font> Open(const std::string& family, bool bold) {
         const FontFile file = Locate(family, bold);
         Owned<TTF_Font> font(TTF_OpenFontIndex(file.path.c_str(), kMeasuringSize, file.index), TTF_CloseFont);
         if (!font) throw std::runtime_error("The font " + file.path + " cannot be read: " + TTF_GetError());
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font;
     }
 
     TTF_Font* AtSize(int size) {
+        _lastUse = Time::RealNow();
+        if (!_font) {
+            _font = Open(family, bold);
+            _size = kMeasuringSize;
+        }
         if (size != _size) TTF_SetFontSize(_font.get(), size);
         _size = size;
         return _font.get();
     }
 
-    Owned<TTF_Font> _font;
+    Owned<TTF_Font> _font{nullptr, TTF_CloseFont};
     int _size = kMeasuringSize;
+    double _lastUse = 0.0;
 };
 
 Fonts::Fonts() : _fallbackFamily(FallbackFamily("")) {
@@ -117,6 +133,12 @@ Fonts::Glyph Fonts::Find(char32_t character, bool bold) {
     int face = FaceIndex(kFamily, bold);
     if (!_faces[face]->Has(character)) face = FaceIndex(_fallbackFamily, bold);
     return _glyphs[{character, bold}] = {face, character, _faces[face]->Advance(character)};
+}
+
+void Fonts::Run(Phase phase) {
+    if (phase != Phase::FrameEnd) return;
+    const double now = Time::RealNow();
+    for (const std::unique_ptr<Face>& face : _faces) face->CloseIfIdle(now);
 }
 
 Bitmap Fonts::Rasterise(const Glyph& glyph, int size) {

@@ -12,7 +12,8 @@ namespace engine {
 struct Bitmap;
 
 // The game's typeface, regular and bold, and the one that stands in for it in Chinese, Japanese and Korean.
-// They are the system's fonts, opened when a character first needs them. Measuring needs no graphics.
+// They are the system's fonts, opened when a character needs them and closed when none has for a while. Measuring
+// needs no graphics.
 class Fonts : public System {
 public:
     struct Glyph {
@@ -34,6 +35,8 @@ public:
 
 private:
     class Face;
+
+    void Run(Phase phase) override;
 
     int FaceIndex(const std::string& family, bool bold);
 
