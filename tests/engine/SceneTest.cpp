@@ -184,6 +184,28 @@ TEST_F(SceneTest, ALoadKeepsPersistentRootsAndQuittingTakesThemLast) {
     EXPECT_EQ(TakeJournal(), "keeper.quit next.quit next.disable next.destroy keeper.disable keeper.destroy ");
 }
 
+// A load lets go of the files that it did not read, and keeps those that it did.
+TEST_F(SceneTest, ALoadReadsAgainTheTemplatesThatTheLastOneLeftUnused) {
+    WriteContent("scenes/Blue.yaml", "- {use: Blue}");
+    WriteContent("scenes/Red.yaml", "- {use: Red}");
+    const auto paint = [this](const std::string& name, const std::string& look) {
+        WriteContent("templates/" + name + ".yaml", "{name: " + look + "}");
+    };
+    const auto load = [this](const std::string& scene, const std::string& expected) {
+        Scene::LoadNow(scene);
+        EXPECT_TRUE(Scene::Find(expected)) << scene << " should show " << expected;
+    };
+    paint("Blue", "blue");
+    paint("Red", "red");
+    load("Blue", "blue");
+    load("Red", "red");
+    paint("Blue", "navy");
+    paint("Red", "crimson");
+    load("Red", "red");  // kept, as the last load read it
+    load("Blue", "navy");
+    load("Red", "crimson");
+}
+
 TEST_F(SceneTest, TheStepMayShrinkStopAndReturnWithoutABurst) {
     const Ref<Probe> probe = Make("probe");
     for (const float scale : {1.0f, 0.01f, 0.0f, 1.0f, 0.001f}) {

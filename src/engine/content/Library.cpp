@@ -57,6 +57,7 @@ std::optional<std::string> Library::Locate(const std::string& path) const {
 
 Node Library::Document(const std::string& path) {
     std::unique_lock lock(_documentsMutex);
+    _readDocuments.insert(path);
     if (const auto found = _documents.find(path); found != _documents.end()) return found->second;
     lock.unlock();
     const Node document = Node::Parse(Read(*this, path), path);
@@ -67,6 +68,17 @@ Node Library::Document(const std::string& path) {
 void Library::Prefetch(const std::string& path) {
     std::set<std::string> seen;
     PrefetchFile(path, seen);
+}
+
+void Library::ForgetUnread() {
+    // Assets are looked up in their files whenever content names them, so those files stay.
+    const auto isForgettable = [this](const auto& document) {
+        const std::string& path = document.first;
+        return (path.starts_with("scenes/") || path.starts_with("templates/")) && !_readDocuments.contains(path);
+    };
+    const std::scoped_lock lock(_documentsMutex);
+    std::erase_if(_documents, isForgettable);
+    _readDocuments.clear();
 }
 
 void Library::PrefetchFile(const std::string& path, std::set<std::string>& seen) {

@@ -26,6 +26,9 @@ public:
     Node Document(const std::string& path);
     // Parses a file and the templates it uses. Mistakes are left for whoever reads the files to report.
     void Prefetch(const std::string& path);
+    // Lets go of the scenes and templates that nobody has read since the last call, so that those of levels left
+    // long ago do not pile up. The next scene that uses one parses it again, on another thread like the rest.
+    void ForgetUnread();
 
     const Object& Prototype(const std::string& name);
     Asset& Load(const AssetKind& kind, const Node& nameOrFields);
@@ -52,6 +55,7 @@ private:
     std::vector<std::string> _folders;
     std::mutex _documentsMutex;
     std::map<std::string, Node> _documents;
+    std::set<std::string> _readDocuments;  // since the last ForgetUnread
     std::map<std::string, Ref<Object>> _prototypes;
     std::map<std::string, Ref<Asset>> _assetsByKey;
     std::vector<std::unique_ptr<Asset>> _assets;

@@ -24,7 +24,9 @@ Signal SceneLoader::Load(const std::string& name) {
 }
 
 void SceneLoader::LoadNow(const std::string& name) {
-    Object& container = TreeBuilder::BuildScene(content::Document(SceneFile(name)));
+    Library& library = GetSystem<Library>();
+    Object& container = TreeBuilder::BuildScene(library.Document(SceneFile(name)));
+    library.ForgetUnread();
     World& world = GetSystem<World>();
     world.DestroyScene();
     _sceneName = name;
