@@ -98,6 +98,22 @@ children: [{name: Lamp, Gadget: {}}])");
     EXPECT_TRUE(original->Find("Lamp")->IsActive());
 }
 
+// Aliases that repeat a million values 4295 times over: a count of them in 32 bits would wrap round to a small one.
+std::string AliasBomb() {
+    const auto repeat = [](const std::string& text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i) repeated += text;
+        return repeated;
+    };
+    std::string tenfold = "&x0 [1" + repeat(", 1", 9) + "]";  // 11 values, counting the list
+    for (int level = 1; level <= 4; ++level) {
+        const std::string below = "*x" + std::to_string(level - 1);
+        tenfold = "&x" + std::to_string(level) + " [" + tenfold + repeat(", " + below, 9) + "]";
+    }
+    const std::string million = "&x5 [" + tenfold + repeat(", *x4", 8) + "]";
+    return "[" + million + repeat(", *x5", 4294) + "]";
+}
+
 TEST_F(ContentTest, AMistakeNamesFileLineAndWhatWasExpectedAndLeavesTheOldScene) {
     WriteContent("templates/Loop.yaml", "name: Loop\nchildren: [{use: Loop}]");
     const std::vector<std::pair<std::string, std::string>> mistakes{
@@ -120,6 +136,7 @@ TEST_F(ContentTest, AMistakeNamesFileLineAndWhatWasExpectedAndLeavesTheOldScene)
         {"at: &self [*self]", "cannot contain itself"},
         {"at: ]", ""},
         {"at: " + std::string(5000, '['), ""},
+        {"at: " + AliasBomb(), "too large"},
         {"use: Loop", "includes itself"},
     };
     const Ref<Object> old = CreateObject("old");

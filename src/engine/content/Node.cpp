@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -15,7 +18,7 @@
 namespace engine {
 namespace {
 
-enum class Kind { Null, Scalar, List, Map };
+enum class Kind : std::uint8_t { Null, Scalar, List, Map };
 
 // Limits far beyond any real file, which keep a broken one from exhausting the stack or the memory.
 constexpr std::size_t kDeepestNesting = 100;
@@ -31,14 +34,25 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
+// The nodes of a file share one copy of its name, which lasts as long as the program.
+const std::string* FileName(const std::string& file) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(mutex);
+    return &*names.insert(file).first;
+}
+
 }  // namespace
 
+// Content has tens of thousands of these in memory, so they are kept small.
 struct Node::Data {
     // Brings the summaries below up to date with the children, and freezes the node.
     Node Seal() && {
         const auto include = [this](const Node& child) {
-            valueCount += child._data->valueCount;
-            depth = std::max(depth, child._data->depth + 1);
+            // Saturates rather than wraps, so that a file that repeats an alias endlessly is still too large.
+            valueCount = static_cast<std::uint32_t>(
+                std::min<std::size_t>(std::size_t{valueCount} + child._data->valueCount, kMostValues + 1));
+            depth = std::max<std::uint32_t>(depth, child._data->depth + 1);
             hasParameter = hasParameter || child._data->hasParameter;
         };
         hasParameter = text.starts_with('$');
@@ -51,22 +65,22 @@ struct Node::Data {
     }
 
     Kind kind = Kind::Null;
-    std::shared_ptr<const std::string> file;
+    bool hasParameter = false;
     int line = 0;
+    const std::string* file = nullptr;
     std::string text;
     std::vector<Node> items;
     std::vector<Entry> entries;
 
-    std::size_t valueCount = 1;
-    std::size_t depth = 0;
-    bool hasParameter = false;
+    std::uint32_t valueCount = 1;
+    std::uint32_t depth = 0;
 };
 
 // Builds nodes straight from the parser's events.
 class Node::Converter : public YAML::EventHandler {
 public:
     explicit Converter(const std::string& file)
-        : _file(std::make_shared<const std::string>(file)), _root(Data{Kind::Null, _file, 1}.Seal()) {}
+        : _file(FileName(file)), _root(Data{.kind = Kind::Null, .line = 1, .file = _file}.Seal()) {}
 
     const Node& Root() const { return _root; }
 
@@ -76,11 +90,12 @@ public:
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         // The parser places a missing value at whatever follows it, which may be lines below its key.
         const bool hasKey = !_open.empty() && _open.back().key;
-        Add(Data{Kind::Null, _file, hasKey ? _open.back().key->Line() : mark.line + 1}.Seal(), anchor);
+        const int line = hasKey ? _open.back().key->Line() : mark.line + 1;
+        Add(Data{.kind = Kind::Null, .line = line, .file = _file}.Seal(), anchor);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-        Add(Data{Kind::Scalar, _file, mark.line + 1, text}.Seal(), anchor);
+        Add(Data{.kind = Kind::Scalar, .line = mark.line + 1, .file = _file, .text = text}.Seal(), anchor);
     }
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
@@ -111,7 +126,7 @@ private:
 
     void Open(Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
         if (_open.size() >= kDeepestNesting) throw YAML::ParserException(mark, "this is nested too deeply");
-        _open.push_back({Data{kind, _file, mark.line + 1}, anchor});
+        _open.push_back({Data{.kind = kind, .line = mark.line + 1, .file = _file}, anchor});
     }
 
     void Close() {
@@ -142,14 +157,14 @@ private:
         }
     }
 
-    std::shared_ptr<const std::string> _file;
+    const std::string* _file;
     Node _root;
     std::vector<Collection> _open;
     std::map<YAML::anchor_t, Node> _anchors;
 };
 
 Node::Node() {
-    static const auto nothing = std::make_shared<const Data>(Data{Kind::Null, std::make_shared<const std::string>()});
+    static const auto nothing = std::make_shared<const Data>(Data{.kind = Kind::Null, .file = FileName("")});
     _data = nothing;
 }
 
@@ -242,7 +257,7 @@ Node Node::Substitute(std::span<const Entry> values) const {
         return found == values.end() ? *this : found->value;
     }
 
-    Data copy{_data->kind, _data->file, _data->line};
+    Data copy{.kind = _data->kind, .line = _data->line, .file = _data->file};
     for (const Node& item : _data->items) copy.items.push_back(item.Substitute(values));
     for (const Entry& entry : _data->entries) copy.entries.push_back({entry.key, entry.value.Substitute(values)});
     return std::move(copy).Seal();
