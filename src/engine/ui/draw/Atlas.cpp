@@ -15,6 +15,7 @@ namespace {
 constexpr int kPadding = 2;
 constexpr int kShelfStep = 8;
 constexpr double kSecondsToKeepUnused = 20.0;  // long enough to leaf through the menu and back
+constexpr double kSecondsBetweenSweeps = 1.0;  // so that a large sprite goes soon after its time is up
 
 // Room for a few screens' worth of glyphs and icons, which grow with the window.
 int PageSize() {
@@ -97,7 +98,7 @@ const Patch& Atlas::Find(const Key& key, const std::function<Bitmap()>& rasteris
 void Atlas::Run(Phase phase) {
     const double now = Time::RealNow();
     if (phase != Phase::FrameEnd || now < _nextSweep) return;
-    _nextSweep = now + kSecondsToKeepUnused;
+    _nextSweep = now + kSecondsBetweenSweeps;
     std::erase_if(_entries, [now](const auto& entry) {
         return entry.second.hasOwnTexture && now - entry.second.lastUse > kSecondsToKeepUnused;
     });
