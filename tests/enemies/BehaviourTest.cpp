@@ -21,7 +21,7 @@ constexpr const char* kArmedKinds[] = {
     "Sniper",   "PrismSniper", "Laser, turn: 180", "Overseer",   "Walker",
     "Sentinel", "Peeker",      "ShieldRobot"};
 
-class EveryEnemy : public EnemyTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+class EveryEnemy : public EnemyTest, public testing::WithParamInterface<KindAtPace> {
 protected:
     void Start(const std::string& player, const std::string& extra = "") {
         const auto [kind, framesPerSecond] = GetParam();
@@ -31,10 +31,6 @@ protected:
     }
 };
 
-std::string KindAndPace(const testing::TestParamInfo<EveryEnemy::ParamType>& info) {
-    const std::string kind = std::get<0>(info.param);
-    return kind.substr(0, kind.find(',')) + std::to_string(std::get<1>(info.param));
-}
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryEnemy, testing::Combine(testing::ValuesIn(kArmedKinds), testing::Values(30, 120)),
                          KindAndPace);
 

@@ -27,7 +27,7 @@ constexpr const char* kLargeKinds[] = {"SpikeCarrier", "LaserCarrier",    "Brute
                                        "Mortar",       "Stack",           "Flail, with: {reach: 5, spin: 15}",
                                        "Foreman",      "Prismarch",       "Citadel"};
 
-class EveryBoss : public EnemyTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+class EveryBoss : public EnemyTest, public testing::WithParamInterface<KindAtPace> {
 protected:
     void Start(const std::string& player, const std::string& passMode = "Arrive", const std::string& more = "") {
         const auto [kind, framesPerSecond] = GetParam();
@@ -37,10 +37,6 @@ protected:
     }
 };
 
-std::string KindAndPace(const testing::TestParamInfo<EveryBoss::ParamType>& info) {
-    const std::string kind = std::get<0>(info.param);
-    return kind.substr(0, kind.find(',')) + std::to_string(std::get<1>(info.param));
-}
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryBoss, testing::Combine(testing::ValuesIn(kLargeKinds), testing::Values(30, 120)),
                          KindAndPace);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "framework/time/TimeManager.h"
@@ -43,6 +46,15 @@ protected:
                            degrees);
     }
 };
+
+// An enemy's template, with whatever its line in the level adds, and the frames a second to play it at.
+using KindAtPace = std::tuple<const char*, int>;
+
+// Names a case after the template and the pace, such as "Spinner120".
+inline std::string KindAndPace(const testing::TestParamInfo<KindAtPace>& info) {
+    const std::string kind = std::get<0>(info.param);
+    return kind.substr(0, kind.find(',')) + std::to_string(std::get<1>(info.param));
+}
 
 // Runs each of its tests at the game's slowest and fastest pace.
 class EnemyAtAnyPace : public EnemyTest, public testing::WithParamInterface<int> {
