@@ -24,12 +24,11 @@ void Play(const GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    GameOptions options;
-    CLI::App app("Vexa: a one-finger action game. The mouse is the finger.");
-    AddGameOptions(app, options);
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        GameOptions options;
+        CLI::App app("Vexa: a one-finger action game. The mouse is the finger.");
+        AddGameOptions(app, options);
+        CLI11_PARSE(app, argc, argv);
         Play(options);
     } catch (const std::exception& problem) {
         fmt::print(stderr, "{}\n", problem.what());
