@@ -38,9 +38,10 @@ void PlayerRycleGun::OnCreate() {
         _attackBrickWall ? _attackLayer | LayerResources::brickWall() : _attackLayer & ~LayerResources::brickWall();
     _attackLayer = _attackLayer & ~LayerResources::boom();
 
-    for (float index = 0.0f; index < _pointSize; ++index) {
+    for (int index = 0; index < _pointSize; ++index) {
         const Ref<Object> blade = Instantiate(_pointTemplate, {.parent = _root});
-        _points.push_back({.target = blade->GetComponent<CyclePoint>(), .angle = 360.0f / _pointSize * index});
+        _points.push_back(
+            {.target = blade->GetComponent<CyclePoint>(), .angle = 360.0f / _pointSize * static_cast<float>(index)});
     }
     for (Point& point : _points) PutAway(point);
     Reset();
