@@ -1,5 +1,7 @@
 #include "enemies/carriers/RobotCarrier2weapon.h"
 
+#include <algorithm>
+
 #include "data/settings/LayerResources.h"
 #include "enemies/core/EnemyUtils.h"
 #include "engine/content/Fields.h"
@@ -82,6 +84,7 @@ void RobotCarrier2weapon::attackTest() {
 
     const Vec3 landing = points[1];
     std::vector<LazerGen::LazerData> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(splitNumber, 0)) + 1);
     for (int i = 0; i < splitNumber; ++i) lines.push_back({landing, Split(landing)});
     lines.push_back({points[0], landing});
     _lazerGen->AttackLine(lines);
