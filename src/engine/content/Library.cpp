@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -46,7 +47,10 @@ const ClassInfo& ClassOf(const AssetKind& kind, const std::vector<Node>& ancestr
 Library::Library() : _folders(Platform::Current().Info().contentFolders) {}
 
 std::optional<std::string> Library::Locate(const std::string& path) const {
-    if (('/' + path + '/').find("/../") != std::string::npos) return std::nullopt;
+    const fs::path relative(path);
+    if (std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; })) {
+        return std::nullopt;
+    }
     for (const std::string& folder : _folders) {
         std::string place = folder + '/' + path;
         std::error_code ignored;
@@ -173,8 +177,8 @@ Asset& Library::Load(const AssetKind& kind, const Definition& definition) {
     known = asset;  // before its fields are read, so that they can lead back to it
     try {
         const Described described = type.describe(asset);
-        for (auto fields = ancestry.rbegin(); fields != ancestry.rend(); ++fields) {
-            described.table->Read(described.address, *fields, Reader(), kAssetKeys);
+        for (const Node& fields : std::views::reverse(ancestry)) {
+            described.table->Read(described.address, fields, Reader(), kAssetKeys);
         }
         asset.OnLoaded();
     } catch (const std::invalid_argument& problem) {
