@@ -307,7 +307,9 @@ void PhysicsWorld::FollowObject(PlacedCollider& placed) {
 // New fixtures are invisible to game code, since the tracker goes by colliders.
 void PhysicsWorld::Rebuild(PlacedCollider& placed, const PlaneSpace& space) {
     const Collider& collider = placed.component;
-    b2Body& body = placed.carrier ? *placed.carrier->body : *placed.ownBody;
+    b2Body* const carrying = placed.carrier ? placed.carrier->body : placed.ownBody;
+    if (!carrying) return;  // not attached, so there is nothing to build on
+    b2Body& body = *carrying;
     for (b2Fixture* fixture : placed.fixtures) body.DestroyFixture(fixture);
     placed.fixtures.clear();
     placed.space = space;
