@@ -64,7 +64,9 @@ template <class T>
 void ReadRef(Ref<T>& ref, const Node& node, const Reader& reader) {
     if (node.IsNull()) {
         ref = nullptr;
-    } else if constexpr (std::same_as<T, Object>) {
+        return;
+    }
+    if constexpr (std::same_as<T, Object>) {
         ref = reader.FindObject(node);
     } else if constexpr (std::derived_from<T, Asset>) {
         ref = static_cast<T*>(&LoadAsset(AssetKind::Of<T>(), node));
