@@ -73,9 +73,12 @@ void PlayerShootGun::OnDisableFire() {
 void PlayerShootGun::UpdateGun() {
     if (_cooling) {
         Reload();
-    } else if (enableFire() && (_timer += Time::Delta()) >= _attackSpace) {
-        _timer -= _attackSpace;
-        FireVolley();
+    } else if (enableFire()) {
+        _timer += Time::Delta();  // only while it may fire
+        if (_timer >= _attackSpace) {
+            _timer -= _attackSpace;
+            FireVolley();
+        }
     }
 }
 
