@@ -54,6 +54,7 @@ Ref<SkillBase> SkillSet::Find(const std::string& skillName) const {
 
 std::vector<std::string> SkillSet::Names() const {
     std::vector<std::string> names;
+    names.reserve(_skills.size());
     for (const Ref<SkillBase>& skill : _skills) names.push_back(skill->SkillName());
     return names;
 }
