@@ -25,7 +25,8 @@ void Picture::SavePng(const std::string& path) const {
     const int pitch = size.x * kChannels;
     for (int row = 0; surface && row < size.y; ++row) {
         const std::uint8_t* from = &pixels[static_cast<std::size_t>(size.y - 1 - row) * pitch];
-        std::uint8_t* to = static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch;
+        std::uint8_t* to =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch;
         SDL_ConvertPixels(size.x, 1, SDL_PIXELFORMAT_RGBA32, from, pitch, SDL_PIXELFORMAT_RGB24, to, surface->pitch);
     }
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {

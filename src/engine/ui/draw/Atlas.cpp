@@ -31,7 +31,7 @@ bool IsLarge(const Bitmap& bitmap) {
 // With a clear border in the colour of the edge, so that filtering blends in no dark fringe.
 Bitmap Padded(const Bitmap& bitmap) {
     Bitmap padded{bitmap.size + 2 * kPadding, {}, {}};
-    padded.pixels.reserve(padded.size.x * padded.size.y);
+    padded.pixels.reserve(static_cast<std::size_t>(padded.size.x) * padded.size.y);
     for (int y = -kPadding; y < bitmap.size.y + kPadding; ++y) {
         for (int x = -kPadding; x < bitmap.size.x + kPadding; ++x) {
             const Vec2i nearest = glm::clamp(Vec2i(x, y), Vec2i(0), bitmap.size - 1);
@@ -51,9 +51,10 @@ Bitmap Bitmap::From(SDL_Surface* surface) {
                        SDL_FreeSurface);
     if (!rgba || rgba->w == 0) return {};
 
-    Bitmap bitmap{{rgba->w, rgba->h}, std::vector<Pixel>(rgba->w * rgba->h), {}};
+    Bitmap bitmap{{rgba->w, rgba->h}, std::vector<Pixel>(static_cast<std::size_t>(rgba->w) * rgba->h), {}};
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->pitch;
         std::memcpy(&bitmap.At({0, y}), row, rgba->w * sizeof(Pixel));
     }
     return bitmap;
