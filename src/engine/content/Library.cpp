@@ -52,7 +52,7 @@ std::optional<std::string> Library::Locate(const std::string& path) const {
         return std::nullopt;
     }
     for (const std::string& folder : _folders) {
-        std::string place = folder + '/' + path;
+        std::string place = fmt::format("{}/{}", folder, path);
         std::error_code ignored;
         if (fs::is_regular_file(place, ignored)) return place;
     }

@@ -28,7 +28,8 @@ void ShaderSource::Include(const std::string& file) {
         }
         const std::size_t start = kDirective.size();
         const std::string included = line.substr(start, line.find('"', start) - start);
-        if (!content::Locate("shaders/" + included)) throw ContentError(origin + ": there is no file " + included);
+        if (!content::Locate("shaders/" + included))
+            throw ContentError(fmt::format("{}: there is no file {}", origin, included));
         Include(included);
     }
 }
