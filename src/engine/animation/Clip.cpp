@@ -106,6 +106,7 @@ void Clip::ReadCue(const Node& node, const Reader& reader, Puppet& puppet) {
 
 std::vector<std::size_t> Clip::PropertyIndices() const {
     std::vector<std::size_t> indices;
+    indices.reserve(_tracks.size());
     for (const Track& track : _tracks) indices.push_back(track.property);
     return indices;
 }

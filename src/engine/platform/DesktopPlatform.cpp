@@ -46,7 +46,7 @@ std::string Environment(const char* name) {
 }
 
 std::string UserFolder(const char* variable, const char* belowHome) {
-    const std::string folder = Environment(variable);
+    std::string folder = Environment(variable);
     if (folder.starts_with('/')) return folder;
     const std::string home = Environment("HOME");
     return (home.empty() ? "." : home) + belowHome;
