@@ -66,6 +66,7 @@ void ReadRef(Ref<T>& ref, const Node& node, const Reader& reader) {
         ref = nullptr;
         return;
     }
+    // NOLINTNEXTLINE(bugprone-branch-clone): the branches that a kind leaves out are all alike, being empty
     if constexpr (std::same_as<T, Object>) {
         ref = reader.FindObject(node);
     } else if constexpr (std::derived_from<T, Asset>) {

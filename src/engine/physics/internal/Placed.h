@@ -65,6 +65,7 @@ inline Vec2 ToVec2(b2Vec2 vector) {
 }
 
 inline PlacedCollider& ColliderOf(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps a fixture's owner as a number
     return *reinterpret_cast<PlacedCollider*>(fixture.GetUserData().pointer);
 }
 

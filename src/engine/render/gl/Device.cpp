@@ -157,6 +157,7 @@ void Device::DrawInstances(const Batch& batch, const View& view) {
 
 void Device::DrawTriangles(const Batch& batch) {
     glBindVertexArray(_triangleArray);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a pointer
     const auto* offset = reinterpret_cast<const void*>(batch.start * sizeof(std::uint32_t));
     glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, offset);
     Count(batch.count);

@@ -62,6 +62,7 @@ void SendClearRows(const Texture& texture) {
 
 void SetAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a pointer
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(location, divisor);
 }
