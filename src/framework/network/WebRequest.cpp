@@ -1,6 +1,7 @@
 #include "framework/network/WebRequest.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "framework/tools/Checker.h"
 
@@ -37,7 +38,7 @@ WebRequest::WebRequest(const std::string& uri, const std::string& method, const 
                        const Headers& headers)
     : _transfer(std::make_unique<Transfer>()) {
     for (const auto& [name, value] : headers) {
-        const std::string line = OneLine(name + ": " + value);
+        const std::string line = OneLine(fmt::format("{}: {}", name, value));
         _transfer->headers.reset(curl_slist_append(_transfer->headers.release(), line.c_str()));
     }
 
