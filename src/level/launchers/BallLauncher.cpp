@@ -22,7 +22,8 @@ void BallLauncher::Validate() const {
 }
 
 void BallLauncher::OnFrame() {
-    if ((timer += Time::Delta()) < createTime) return;
+    timer += Time::Delta();
+    if (timer < createTime) return;
     timer -= createTime;
     create();
 }

@@ -55,9 +55,12 @@ void Cannon::OnAbandoned() {
 void Cannon::Operate() {
     if (Status() == StatusType::Rotate) {
         FollowStick();
-    } else if ((_introLeft -= Time::Delta()) <= 0.0f) {
-        Ball().PowerReSet();
-        SetStatus(StatusType::Rotate);
+    } else {
+        _introLeft -= Time::Delta();
+        if (_introLeft <= 0.0f) {
+            Ball().PowerReSet();
+            SetStatus(StatusType::Rotate);
+        }
     }
     if (Status() == StatusType::Rotate) SetArrowLength(arrowDir + ArrowDirMax * kArrowGrowth * Time::Delta());
 }

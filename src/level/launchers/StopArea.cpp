@@ -38,9 +38,12 @@ void StopArea::OnCollisionEnter(const Collision& collision) {
 }
 
 void StopArea::OnFrame() {
-    if (disable && (disableTimer += Time::Delta()) > disableTime) {
-        disable = false;
-        disableTimer = 0.0f;
+    if (disable) {
+        disableTimer += Time::Delta();
+        if (disableTimer > disableTime) {
+            disable = false;
+            disableTimer = 0.0f;
+        }
     }
     if (!IsHolding()) return;
     // A moving pad may carry the ball into a launcher.

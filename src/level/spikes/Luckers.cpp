@@ -145,7 +145,9 @@ void LuckerPassive::OnTriggerEnter(Collider&) {
 }
 
 void LuckerPassive::OnFrame() {
-    if (play && (delayTime -= Time::Delta()) < 0.0f) playAnimation();
+    if (!play) return;
+    delayTime -= Time::Delta();
+    if (delayTime < 0.0f) playAnimation();
 }
 
 void LuckerPassive::playAnimation() {
