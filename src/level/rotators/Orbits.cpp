@@ -28,7 +28,8 @@ void RotateProp::Describe(Fields<RotateProp>& fields) {
 
 void RotateProp::OnStart() {
     for (int i = 0; i < number; ++i) {
-        const auto degree = static_cast<float>(360 / number * i);
+        const int spacing = 360 / number;  // in whole degrees, so that the gap after the last prop may be wider
+        const auto degree = static_cast<float>(spacing * i);
         const Vec3 place = Owner().Position() + ClockwiseFromUp(degree * kDegreesToRadians) * radius;
         Instantiate(prop, {Owner(), place, Owner().Rotation()});
     }
