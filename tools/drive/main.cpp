@@ -97,15 +97,8 @@ bool Play(Options options, Script& script) {
     return !hasThrown;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    CLI::App app("Plays Vexa from a script. Exits with 0 when every step held and no exception was logged.");
-    AddOptions(app, options);
-    app.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
-    app.footer(StepsHelp());
-
+// A mistake on the command line or in the script's options is told as the command line's help tells it.
+int Drive(CLI::App& app, Options& options, int argc, char** argv) {
     try {
         app.parse(argc, argv);
         std::ifstream file;
@@ -121,6 +114,19 @@ int main(int argc, char** argv) {
         return Play(options, script) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options;
+        CLI::App app("Plays Vexa from a script. Exits with 0 when every step held and no exception was logged.");
+        AddOptions(app, options);
+        app.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
+        app.footer(StepsHelp());
+        return Drive(app, options, argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
