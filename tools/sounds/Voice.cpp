@@ -54,7 +54,8 @@ private:
             case Wave::Triangle: return 4.0f * std::abs(Fraction(phase + 0.75f) - 0.5f) - 1.0f;
             case Wave::Saw: return saw(phase);
             case Wave::Square: return saw(phase) - saw(Fraction(phase + 0.5f));
-            case Wave::Noise: return 2.0f * static_cast<float>(_noise()) / std::minstd_rand::max() - 1.0f;
+            case Wave::Noise:
+                return 2.0f * static_cast<float>(_noise()) / static_cast<float>(std::minstd_rand::max()) - 1.0f;
         }
         return 0.0f;
     }

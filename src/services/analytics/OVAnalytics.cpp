@@ -21,7 +21,7 @@ constexpr const char* kAdidKey = "adjust_adid";
 constexpr const char* kNetworkKey = "adjust_network_name";
 constexpr const char* kUnknownId = "unknown";
 
-constexpr std::int64_t kBeijingOffset = 8 * 3600 * kTicksPerSecond;
+constexpr std::int64_t kBeijingOffset = std::int64_t{8} * 3600 * kTicksPerSecond;
 constexpr int kMillisecondDigits = 3;
 constexpr float kAdidPollSeconds = 1.0f;
 

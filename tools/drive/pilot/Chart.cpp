@@ -69,7 +69,7 @@ bool Chart::Draw(const Survey& survey, float radius, bool hasCliff) {
     _radius = radius;
 
     Frame(survey.All());
-    _cells.assign(_size.x * _size.y, Cell{.hasFloor = !hasCliff});
+    _cells.assign(static_cast<std::size_t>(_size.x) * _size.y, Cell{.hasFloor = !hasCliff});
     for (const Thing* thing : scenery) Paint(*thing);
     for (const Shape& stop : _ferryStops)
         VisitNear(stop, radius, [this](int index, float) { _cells[index].isFerried = true; });

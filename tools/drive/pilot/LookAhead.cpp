@@ -76,7 +76,7 @@ std::vector<Vec2> LookAhead::Headings(const Chain& chain, int move) const {
     if (_body.canStand) headings.emplace_back(0.0f);
     if (chain.last != Vec2(0.0f)) headings.push_back(chain.last);
     static const auto compass = [] {
-        std::array<Vec2, 2 * kHeadings> all{};
+        std::array<Vec2, std::size_t{2} * kHeadings> all{};
         for (std::size_t index = 0; index < all.size(); ++index)
             all[index] = Rotated({0.0f, 1.0f}, 360.0f * static_cast<float>(index) / all.size());
         return all;

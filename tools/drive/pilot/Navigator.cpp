@@ -26,6 +26,7 @@ constexpr float kLaunchToll = 1.0f;
 
 std::vector<Shape> ShapesOf(const std::vector<const Thing*>& things) {
     std::vector<Shape> shapes;
+    shapes.reserve(things.size());
     for (const Thing* thing : things) shapes.push_back(thing->shape);
     return shapes;
 }
