@@ -41,7 +41,7 @@ protected:
     }
 
     fs::path Write(const std::string& name, const std::string& bytes) const {
-        const fs::path path = fs::path(_folder.Path()) / name;
+        fs::path path = fs::path(_folder.Path()) / name;
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
         return path;

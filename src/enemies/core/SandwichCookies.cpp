@@ -56,6 +56,7 @@ void SandwichCookies::OnEnemyDeath(EnemyController& ec) {
 
 Routine SandwichCookies::AnimIenumer(Curve ac, float time, float height) {
     std::vector<std::pair<Ref<Object>, Vec3>> starts;
+    starts.reserve(Cooks.size());
     for (const Cook& cook : Cooks) starts.emplace_back(cook.object, cook.object->LocalPosition());
 
     for (float clock = 0.0f; clock < time;) {
