@@ -5,6 +5,8 @@
 # many files are checked at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v clang-tidy-16 >/dev/null || { echo "tidy.sh needs the package clang-tidy-16" >&2; exit 1; }
+[[ -f build/compile_commands.json ]] || { echo "tidy.sh needs a configured build/: cmake --preset release" >&2; exit 1; }
 
 if (($#)); then printf '%s\n' "$@"; else grep -oP '"file": "\K\Q'"$PWD"'\E/(src|tools)/[^"]+' build/compile_commands.json | sort -u; fi |
     xargs -d '\n' -P "${VEXA_JOBS:-$(nproc)}" -n 1 clang-tidy-16 -p build --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 |
