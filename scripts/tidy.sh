@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over the game and its tools, or over the given source files. Needs the package clang-tidy-16 (the
-# older clang-tidy cannot read the standard library's ranges) and a configured build/. A file that more than one target
-# compiles is checked once, and a finding in a header is printed once however many files include it. VEXA_JOBS sets how
-# many files are checked at a time.
+# Runs clang-tidy over the game and its tools, or over the given source files, after installing clang-tidy-16 (the
+# older clang-tidy cannot read the standard library's ranges) and building what the code includes. A file that more
+# than one target compiles is checked once, and a finding in a header is printed once however many files include it.
+# VEXA_JOBS sets how many files are checked at a time.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-command -v clang-tidy-16 >/dev/null || { echo "tidy.sh needs the package clang-tidy-16" >&2; exit 1; }
-[[ -f build/compile_commands.json ]] || { echo "tidy.sh needs a configured build/: cmake --preset release" >&2; exit 1; }
+source "$(dirname "$0")/common.sh"
+install_missing_packages clang-tidy-16
+build release
+cd "$root"
 
 if (($#)); then printf '%s\n' "$@"; else grep -oP '"file": "\K\Q'"$PWD"'\E/(src|tools)/[^"]+' build/compile_commands.json | sort -u; fi |
     xargs -d '\n' -P "${VEXA_JOBS:-$(nproc)}" -n 1 clang-tidy-16 -p build --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 |
