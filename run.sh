@@ -4,5 +4,5 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 install_missing_packages
-build release vexa
+VEXA_WERROR=OFF build release vexa
 exec "$root/build/vexa" "$@"

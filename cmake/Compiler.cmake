@@ -5,9 +5,20 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers that leave members at their defaults are our way to pass options. Fused multiply-adds
 # would make a run differ from one processor to the next.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 reports an impossible overlap inside std::string's operator+ (its bug 105329).
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+# Warnings stop the build for developers and CI, but never for a player: a compiler newer than ours may warn of
+# something new, and the game should still build.
+option(VEXA_WERROR "Stop the build at any warning" OFF)
+if(VEXA_WERROR)
+    add_compile_options(-Werror)
+    # From g++ 13, inlined vector inserts can be taken for writes into a region of size 0.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13)
+        add_compile_options(-Wno-error=stringop-overflow)
+    endif()
+endif()
 # Exported names make the stack traces in the log readable.
 add_link_options(-rdynamic)
 

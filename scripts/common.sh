@@ -8,8 +8,8 @@ install_missing_packages() {
     mapfile -t packages < <(grep -vE '^(#|$)' "$root/scripts/packages.txt")
 
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
-        echo "Vexa installs its packages by itself only on Debian 12. On this system, install the equivalents of" >&2
-        echo "scripts/packages.txt, then run: cmake --preset release && cmake --build build && build/vexa" >&2
+        echo "Vexa installs its packages by itself only on Debian 12 and 13. On this system, install the" >&2
+        echo "equivalents of scripts/packages.txt, then run: cmake --preset release && cmake --build build && build/vexa" >&2
         exit 1
     fi
 
@@ -24,11 +24,11 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]. VEXA_WERROR=ON or OFF decides whether a warning stops the build; the preset does otherwise.
 build() (
     local preset=$1
     shift
     cd "$root"
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --preset "$preset" --log-level=WARNING ${VEXA_WERROR:+-DVEXA_WERROR=$VEXA_WERROR} >/dev/null
     cmake --build --preset "$preset" --parallel "${VEXA_JOBS:-$(nproc)}" ${1:+--target "$@"}
 )

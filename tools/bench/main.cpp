@@ -1,4 +1,5 @@
-// Runs the benchmarks, then prints each figure beside its limit. Fails if one is over.
+// Runs the benchmarks, then prints each figure beside its limit. Exits 1 when a figure is over its limit, and 2 when
+// the benchmarks could not run: a wrong argument, a filter that matches none, or a benchmark that failed.
 #include <map>
 #include <optional>
 
@@ -9,6 +10,19 @@
 #include "bench/Probe.h"
 
 namespace {
+
+constexpr int kOverLimit = 1;
+constexpr int kCouldNotRun = 2;
+
+// Google Benchmark 1.8 replaced a run's error flag by the reason why it was skipped.
+template <class BenchmarkRun>
+bool RunFailed(const BenchmarkRun& run) {
+    if constexpr (requires { run.error_occurred; }) {
+        return run.error_occurred;
+    } else {
+        return run.skipped == decltype(run.skipped)::SkippedWithError;
+    }
+}
 
 // Keeps each benchmark's fastest run, which is the one least disturbed by other programs.
 class Recorder final : public benchmark::ConsoleReporter {
@@ -29,7 +43,7 @@ public:
 private:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.error_occurred) {
+            if (RunFailed(run)) {
                 _hasFailed = true;
                 return ConsoleReporter::ReportRuns({run});
             }
@@ -65,12 +79,12 @@ int main(int argc, char** argv) {
     }
 
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return kCouldNotRun;
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
+    const std::size_t benchmarkCount = benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
 
-    bool isWithinLimits = !recorder.HasFailed();
+    bool isWithinLimits = true;
     fmt::print("\n");
     for (const bench::Figure& figure : bench::Figure::All()) {
         const std::optional<double> value = recorder.Measure(figure);
@@ -81,5 +95,6 @@ int main(int argc, char** argv) {
                    holds ? "ok" : "OVER");
         isWithinLimits &= holds;
     }
-    return isWithinLimits ? 0 : 1;
+    if (benchmarkCount == 0 || recorder.HasFailed()) return kCouldNotRun;
+    return isWithinLimits ? 0 : kOverLimit;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/draw/Boxes.h"

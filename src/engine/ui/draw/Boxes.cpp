@@ -1,5 +1,7 @@
 #include "engine/ui/draw/Boxes.h"
 
+#include <algorithm>
+
 #include "engine/ui/draw/Atlas.h"
 #include "engine/ui/draw/Painter.h"
 
