@@ -1,7 +1,11 @@
 // Reads every scene and template, and holds the content and the code against each other.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
+
+#include <fmt/format.h>
 
 #include "data/language/LocalizationManger.h"
 #include "engine/content/Content.h"
@@ -30,14 +34,56 @@ bool HasText(const std::string& key) {
     return LocalizationManger::Init().GetText(key) != "KeyError!";
 }
 
+fs::path ProjectFolder() {
+    return fs::canonical(files::ProgramFolder() + "/content").parent_path();
+}
+
 // All the files of one of the project's folders, end to end.
 std::string ReadFolder(const std::string& name) {
     std::string text;
-    const fs::path project = fs::canonical(files::ProgramFolder() + "/content").parent_path();
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(project / name)) {
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(ProjectFolder() / name)) {
         if (file.is_regular_file()) text += files::Read(file.path()).value();
     }
     return text;
+}
+
+// A block of YAML in the docs. The word after the fence's `yaml` says what it is.
+struct Example {
+    std::string place;  // file:line of the fence
+    std::string kind;
+    std::string text;
+};
+
+// Blocks that are content but neither a template nor a scene: a row of texts, a sound's recipe, an enemy's graph.
+const std::set<std::string, std::less<>> kOtherExamples{"texts", "recipe", "graph"};
+
+std::vector<Example> DocsExamples() {
+    std::vector<Example> examples;
+    for (const fs::directory_entry& file : fs::directory_iterator(ProjectFolder() / "docs")) {
+        if (file.path().extension() != ".md") continue;
+        std::istringstream lines(files::Read(file.path()).value());
+        std::optional<Example> open;
+        std::size_t indent = 0;  // of the fence: a block inside a list is indented with its item
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+            const std::string_view fence = std::string_view(line).substr(start);
+            if (open && fence == "```") {
+                examples.push_back(std::move(*open));
+                open.reset();
+            } else if (open) {
+                open->text += line.substr(std::min(indent, start)) + '\n';
+            } else if (fence.starts_with("```yaml")) {
+                std::string kind(fence.substr(std::string_view("```yaml").size()));
+                std::erase(kind, ' ');
+                open = Example{fmt::format("{}:{}", file.path().filename().string(), number), kind, ""};
+                indent = start;
+            }
+        }
+        EXPECT_FALSE(open.has_value()) << file.path().filename() << " leaves a block open";
+    }
+    return examples;
 }
 
 class ContentCheck : public GameTest {
@@ -111,6 +157,28 @@ TEST_F(ContentCheck, EveryRegisteredComponentIsUsed) {
             !type->isComponent || placed.contains(type) || code.find("AddComponent<" + name + '>') != std::string::npos;
         EXPECT_NE(isUsed, kUnplaced.contains(name)) << name << (isUsed ? " is used after all" : " is not used");
     }
+}
+
+// A newcomer starts from the examples in the docs, so each template and scene there must read as it stands.
+TEST_F(ContentCheck, EveryTemplateAndSceneInTheDocsReads) {
+    const std::vector<Example> examples = DocsExamples();
+    EXPECT_GE(std::ranges::count(examples, "scene", &Example::kind), 1);
+    constexpr float kApart = 20.0f;  // so that no two examples touch
+    int count = 0;
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.place);
+        if (example.kind == "template") {
+            EXPECT_NO_THROW(Spawn(example.text, {.position = Vec3(kApart * static_cast<float>(++count), 0, 0)}));
+        } else if (example.kind == "scene") {
+            const std::string path = fmt::format("scenes/DocsExample{}.yaml", ++count);
+            WriteContent(path, example.text);
+            EXPECT_NO_THROW(TreeBuilder::BuildScene(content::Document(path)));
+        } else {
+            EXPECT_TRUE(kOtherExamples.contains(example.kind)) << "say what the block is: template, scene or one of "
+                                                               << fmt::format("{}", fmt::join(kOtherExamples, ", "));
+        }
+    }
+    RunFrames(3);  // past the templates' first callbacks, which must not throw either
 }
 
 }  // namespace
