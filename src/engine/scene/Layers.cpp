@@ -11,7 +11,8 @@ namespace {
 
 struct LayerNames : System {
     LayerNames() {
-        for (const Node::Entry& entry : content::Document("layers.yaml").Entries()) {
+        const Node document = content::Document("layers.yaml");  // held, since the entries live in it
+        for (const Node::Entry& entry : document.Entries()) {
             const int layer = entry.key.AsInt();
             if (layer < 0 || layer >= kLayerCount) entry.key.Expected("a layer's number, from 0 to 31");
             names[layer] = entry.value.Text();
