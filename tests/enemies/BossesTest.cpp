@@ -180,7 +180,9 @@ TEST_P(BossAtAnyPace, AChargerHurtsNobodyDuringThePause) {
 }
 
 TEST_P(BossAtAnyPace, ABruteLandsWhereThePlayerStoodAndIsBareWhileItRests) {
-    Start("- {use: Enemy/Brute, at: [0, 6]}\n- {use: Level/Wall, with: {line: [[-2, 3], [2, 3]]}}\n");
+    Start(
+        "- {use: Enemy/Brute, at: [0, 6], set: {borisTheFist: {triggerArea: 10}}}\n"
+        "- {use: Level/Wall, with: {line: [[-2, 3], [2, 3]]}}\n");
     const borisTheFist& brute = The<borisTheFist>();
     TimeUntil([&] { return brute.IsJumping(); });
     MovePlayer({12, 0});
@@ -190,6 +192,17 @@ TEST_P(BossAtAnyPace, ABruteLandsWhereThePlayerStoodAndIsBareWhileItRests) {
     Steer({-1, 0});
     TimeUntil([] { return App::Battle().EnemyCount() == 0; });
     EXPECT_FALSE(IsPlayerDead());
+}
+
+TEST_P(BossAtAnyPace, ABruteThatStillSeesThePlayerWalksOnThroughItsLeap) {
+    StartUnhurt("- {use: Enemy/Brute, at: [0, 6]}\n");
+    const borisTheFist& brute = The<borisTheFist>();
+    TimeUntil([&] { return brute.IsJumping(); });
+    MovePlayer({12, 0});
+    TimeUntil([&] { return !brute.IsJumping(); });
+    // Held facing the spot, it walks at 2 units a second for the 1.7 s of the leap, and overshoots the spot.
+    EXPECT_NEAR(Length(brute.Owner().Position()), 2.0f * 1.7f, 0.5f);
+    EXPECT_LT(brute.Owner().Position().y, -2.5f);
 }
 
 TEST_P(BossAtAnyPace, ABrutesBurstFiresAndThenRests) {
