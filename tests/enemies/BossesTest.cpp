@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/pilot/Battles.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/artillery/MissileBullet.h"
@@ -232,6 +234,11 @@ TEST_P(BossAtAnyPace, AMissileIgnoresABlowButNotAShotAndLeavesNothingBehind) {
 TEST_P(BossAtAnyPace, AShellLandsOnItsMarkerAndLeavesNothingBehind) {
     Start("- {use: Enemy/Mortar, at: [0, 12], with: {shells: 2, rest: 20}}\n- {use: Enemy/Drone, at: [20, 0]}\n");
     TimeUntil([] { return static_cast<bool>(Scene::Find("MortarAim")); });
+    // A fall takes 1.25 s, and its first frame is the one that puts the shell above its marker.
+    const auto shells = Scene::FindComponents<mortarFakeProjectile_V3>();
+    const auto falling = std::ranges::find_if(shells, &mortarFakeProjectile_V3::IsFalling);
+    ASSERT_NE(falling, shells.end());
+    EXPECT_NEAR((*falling)->SecondsToLanding(), 1.25f - 1.0f / static_cast<float>(GetParam()), 0.001f);
     const Vec2 mark = Find("MortarAim").Position2D();
     EXPECT_LE(std::max(std::abs(mark.x), std::abs(mark.y)), 1.5f);
     std::vector<Ref<Object>> spent{Find("MortarAim"), Find("MortarShell")};
