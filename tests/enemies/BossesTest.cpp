@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/pilot/Battles.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/artillery/MissileBullet.h"
@@ -180,7 +182,9 @@ TEST_P(BossAtAnyPace, AChargerHurtsNobodyDuringThePause) {
 }
 
 TEST_P(BossAtAnyPace, ABruteLandsWhereThePlayerStoodAndIsBareWhileItRests) {
-    Start("- {use: Enemy/Brute, at: [0, 6]}\n- {use: Level/Wall, with: {line: [[-2, 3], [2, 3]]}}\n");
+    Start(
+        "- {use: Enemy/Brute, at: [0, 6], set: {borisTheFist: {triggerArea: 10}}}\n"
+        "- {use: Level/Wall, with: {line: [[-2, 3], [2, 3]]}}\n");
     const borisTheFist& brute = The<borisTheFist>();
     TimeUntil([&] { return brute.IsJumping(); });
     MovePlayer({12, 0});
@@ -190,6 +194,17 @@ TEST_P(BossAtAnyPace, ABruteLandsWhereThePlayerStoodAndIsBareWhileItRests) {
     Steer({-1, 0});
     TimeUntil([] { return App::Battle().EnemyCount() == 0; });
     EXPECT_FALSE(IsPlayerDead());
+}
+
+TEST_P(BossAtAnyPace, ABruteThatStillSeesThePlayerWalksOnThroughItsLeap) {
+    StartUnhurt("- {use: Enemy/Brute, at: [0, 6]}\n");
+    const borisTheFist& brute = The<borisTheFist>();
+    TimeUntil([&] { return brute.IsJumping(); });
+    MovePlayer({12, 0});
+    TimeUntil([&] { return !brute.IsJumping(); });
+    // Held facing the spot, it walks at 2 units a second for the 1.7 s of the leap, and overshoots the spot.
+    EXPECT_NEAR(Length(brute.Owner().Position()), 2.0f * 1.7f, 0.5f);
+    EXPECT_LT(brute.Owner().Position().y, -2.5f);
 }
 
 TEST_P(BossAtAnyPace, ABrutesBurstFiresAndThenRests) {
@@ -219,6 +234,11 @@ TEST_P(BossAtAnyPace, AMissileIgnoresABlowButNotAShotAndLeavesNothingBehind) {
 TEST_P(BossAtAnyPace, AShellLandsOnItsMarkerAndLeavesNothingBehind) {
     Start("- {use: Enemy/Mortar, at: [0, 12], with: {shells: 2, rest: 20}}\n- {use: Enemy/Drone, at: [20, 0]}\n");
     TimeUntil([] { return static_cast<bool>(Scene::Find("MortarAim")); });
+    // A fall takes 1.25 s, and its first frame is the one that puts the shell above its marker.
+    const auto shells = Scene::FindComponents<mortarFakeProjectile_V3>();
+    const auto falling = std::ranges::find_if(shells, &mortarFakeProjectile_V3::IsFalling);
+    ASSERT_NE(falling, shells.end());
+    EXPECT_NEAR((*falling)->SecondsToLanding(), 1.25f - 1.0f / static_cast<float>(GetParam()), 0.001f);
     const Vec2 mark = Find("MortarAim").Position2D();
     EXPECT_LE(std::max(std::abs(mark.x), std::abs(mark.y)), 1.5f);
     std::vector<Ref<Object>> spent{Find("MortarAim"), Find("MortarShell")};

@@ -72,29 +72,42 @@ TEST_P(EnemyWeapons, ABurstHoldsTheHeadThenRechargesInFull) {
     EXPECT_GT(Find("Head").Euler().z, 200.0f);
 }
 
-TEST_P(EnemyWeapons, ABulletPassesItsUserButNoThinWall) {
+TEST_P(EnemyWeapons, ABulletIsHeldUpByItsUserAndPassesNoThinWall) {
     Start(
         "- {name: Shooter, use: Enemy/Drone, at: [0, 6]}\n"
         "- {name: Screen, layer: Wall, EdgeCollider: {points: [[-1, 2], [1, 2]]}}\n");
+    Object& shooter = Find("Shooter");
     const Ref<NormalGun> gun =
-        Spawn("{use: Weapon/EnemyGun, at: [0, 6], turn: 180, with: {speed: 60}}")->GetComponent<NormalGun>();
-    gun->SetUser(Find("Shooter"));
+        Spawn("{use: Weapon/EnemyGun, at: [0, 6.9], turn: 180, with: {speed: 60}}")->GetComponent<NormalGun>();
+    gun->SetUser(shooter);
     gun->Fire();
     const Ref<EnemyBullet> bullet = Bullets().at(0);
+    // Cut at the shooter's rim, 0.3 below the muzzle, and carried as far again: there it waits, harming nobody.
+    RunFor(0.5);
+    EXPECT_NEAR(bullet->Owner().Position().y, 6.3f, 0.01f);
+    EXPECT_TRUE(bullet->Owner().IsActive());
+    EXPECT_EQ(App::Battle().EnemyCount(), 1);
+
+    shooter.SetPosition2D({5, 6});
     EXPECT_LT(TimeUntil([] { return Bullets().empty(); }), 0.15);
     EXPECT_NEAR(bullet->Owner().Position().y, 2.0f, 0.05f);
     EXPECT_FALSE(IsPlayerDead());
 
     // Without a user the same shot ends on the enemy, and does it no harm.
     Find("Screen").DestroyNow();
+    shooter.SetPosition2D({0, 6});
     gun->SetUser(nullptr);
     gun->Fire();
     RunFor(0.3);
     EXPECT_FALSE(IsPlayerDead());
     EXPECT_EQ(App::Battle().EnemyCount(), 1);
 
-    gun->SetUser(Find("Shooter"));
+    // A shot held up by its user still hurts once the way is clear.
+    gun->SetUser(shooter);
     gun->Fire();
+    RunFor(0.3);
+    EXPECT_FALSE(IsPlayerDead());
+    shooter.SetPosition2D({5, 6});
     RunFor(0.3);
     EXPECT_TRUE(IsPlayerDead());
 }

@@ -50,13 +50,15 @@ void mortarFakeProjectile_V3::MorInit(float _inAirTime, Vec3 _speed, float _scat
 
 void mortarFakeProjectile_V3::OnFrame() {
     baseBullet3D::OnFrame();
-    if (goingDnTrigger) return Fall();
-
-    Owner().Translate(moveVector);
-    fakeAirTimeRecorder += Time::Delta();
-    if (fakeAirTimeRecorder <= inAirTime) return;
-    if (!target) return Owner().Destroy();
-    ProjectileGoingDn(target->Position());
+    if (!goingDnTrigger) {
+        Owner().Translate(moveVector);
+        fakeAirTimeRecorder += Time::Delta();
+        if (fakeAirTimeRecorder <= inAirTime) return;
+        if (!target) return Owner().Destroy();
+        ProjectileGoingDn(target->Position());
+    }
+    // Put above its spot, it starts down in that same frame.
+    Fall();
 }
 
 void mortarFakeProjectile_V3::ProjectileGoingDn(Vec3 fallPos) {
@@ -82,6 +84,8 @@ void mortarFakeProjectile_V3::Fall() {
     mortarAimInst->GetComponent<Renderer>()->Values().SetFloat("_CutValue", filled > kAsGoodAsFull ? 1.0f : filled);
 }
 
+// The shell, its marker and its blast are each a fresh copy that no pool takes back, so they are destroyed when they
+// are done with: hidden, they would pile up over a long level.
 void mortarFakeProjectile_V3::OnDeath() {
     mortarAimInst->DestroyNow();
     if (deathParticlePfb) {

@@ -40,20 +40,21 @@ void EnemyBullet::OnFrame() {
     const float falloff = velocityFalloff ? velocityOverlife.Evaluate(1.0f - life / startLife) : 1.0f;
     const Vec2 step = velocity * Time::Delta() * falloff;
     const std::optional<RayHit> hit = FirstHit(Length(step));
-    Owner().Translate(ToVec3(hit ? ClampLength(step, hit->distance) : step));
-    if (!hit) return;
+    if (!hit) return Owner().Translate(ToVec3(step));
 
+    const Vec3 cut = ToVec3(ClampLength(step, hit->distance));
+    Owner().Translate(cut);
     if (LayerResources::player().Contains(hit->object->Layer()))
         EnemyUtils::Hurt(*hit->object, 1, Data::DamageType::Bullet);
-    BulletDestroy();
+    if (!user || hit->object != user) return BulletDestroy();
+    // Its own shooter does not end it: it is carried as far again, into the shooter, and waits there until the
+    // shooter is out of its way.
+    Owner().Translate(cut);
 }
 
 std::optional<RayHit> EnemyBullet::FirstHit(float length) const {
     using Sets = LayerResources;
     const LayerMask stopping =
         Sets::wall() | Sets::boom() | Sets::player() | Sets::mirror() | Sets::enemy() | Sets::trail();
-    for (const RayHit& hit : Physics::RaycastAll(Owner().Position2D(), ToVec2(Owner().Up()), length, stopping)) {
-        if (hit.object != user) return hit;
-    }
-    return std::nullopt;
+    return Physics::Raycast(Owner().Position2D(), ToVec2(Owner().Up()), length, stopping);
 }

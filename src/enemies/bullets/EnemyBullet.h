@@ -10,8 +10,9 @@ class TrailRenderer;
 struct RayHit;
 }  // namespace engine
 
-// The bullet of the enemies' guns. It costs the player a hit point, and ends at the first thing it meets other than
-// whoever fired it. It has no collider: it feels its way with a ray, so it passes no wall however fast it is.
+// The bullet of the enemies' guns. It costs the player a hit point, and ends at the first thing it meets, unless that
+// is whoever fired it, which only holds it up. It has no collider: it feels its way with a ray, so it passes no wall
+// however fast it is.
 class EnemyBullet : public Vexa::Element::BulletElement {
 public:
     static void Describe(engine::Fields<EnemyBullet>& fields);

@@ -49,7 +49,7 @@ void borisTheFist::OnFrame() {
     if (!target || Time::Delta() <= 0.0f) return;
 
     if (!CD) {
-        if (!skillPlayed) Hunt();
+        Hunt();
         if (skillZeroPlay) RunJump();
         RunBurst();
     }
@@ -62,11 +62,10 @@ void borisTheFist::OnFrame() {
 
 void borisTheFist::Hunt() {
     const float distance = calculateDist();
-    if (distance < chargeArea * rand) {
-        playSkill(Skill::Jump);
-    } else if (distance < triggerArea) {
-        moveToPlayer(Step::Forward);
-    }
+    const float attackRange = chargeArea * rand;
+    // It keeps closing in on a player out of reach, in the middle of a leap too.
+    if (distance > attackRange && distance < triggerArea) moveToPlayer(Step::Forward);
+    if (distance < attackRange && !skillPlayed) playSkill(Skill::Jump);
 }
 
 void borisTheFist::playSkill(Skill skill) {
