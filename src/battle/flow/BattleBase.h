@@ -126,6 +126,8 @@ private:
     void BeginBigLevelAgain();
     void SetLevels(Levels levels);
     void BeginAttempt();
+    // Puts the attempt under way, for one point of strength.
+    void SpendStrength();
     void Listen();
 
     void LoadLevel(Callback onLoadEnd, const std::string& transitionName);
