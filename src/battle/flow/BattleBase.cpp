@@ -129,6 +129,7 @@ void BattleBase::SetLevels(Levels levels) {
 
 void BattleBase::BeginAttempt() {
     StopSequences();
+    _isPaid = false;
     _reviveCnt = GlobalData::UseGoldReviveCnt();
     _isReviveLevel = false;
     _levelIndex = 0;
