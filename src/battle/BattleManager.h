@@ -73,6 +73,7 @@ public:
     const Data::BigLevelStatistics& BigLevelStatistics() const override { return Current().BigLevelStatistics(); }
     const Data::LevelStatistics& CurrentLevelStatistics() const override { return Current().CurrentLevelStatistics(); }
     int GotMoney() const override { return Current().GotMoney(); }
+    int UnpaidMoney() const override { return Current().UnpaidMoney(); }
     float LevelTimer() const override { return Current().LevelTimer(); }
     float BulletTime() const override { return Current().BulletTime(); }
     int OperationTimes() const override { return Current().OperationTimes(); }

@@ -73,6 +73,19 @@ TEST_F(BattleTest, ABigLevelCostsOneStrengthAndIsRefusedWithoutAny) {
     EXPECT_TRUE(App::Battle().IsLevelPlaying());
 }
 
+// Whoever hears of the strength going finds the battle as it was before the attempt: ended, or paused.
+TEST_F(BattleTest, StrengthIsSpentBeforeTheAttemptIsUnderWay) {
+    BootToMenu();
+    const Tracked listener;
+    std::vector<BattleStatus> seen;
+    App::Event().Add(EventNames::Archive::Strength, &listener, [&](int) { seen.push_back(App::Battle().Status()); });
+    StartLevel(Room());
+    App::Battle().PauseGame();
+    Restart();
+    EXPECT_EQ(seen, (std::vector{BattleStatus::End, BattleStatus::Pause}));
+    EXPECT_EQ(App::Battle().Status(), BattleStatus::Start);
+}
+
 TEST_F(BattleTest, ThreeLivesEachStartWithFullHealthAndEndInTheSettlement) {
     StartLevel(Room());
     for (const int lives : {3, 2}) {

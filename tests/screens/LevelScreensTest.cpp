@@ -2,6 +2,7 @@
 #include "data/DataManager.h"
 #include "data/archive/ArchiveManager.h"
 #include "data/language/LocalizationManger.h"
+#include "drive/Screen.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
@@ -301,6 +302,43 @@ TEST_F(LevelScreens, PickedUpGoldShowsAndFliesToTheCounter) {
     EXPECT_TRUE(Shows("12"));
     const Vec3 target = Camera::Main()->WorldToScreen(App::Data().GoldTargetTrans()->Position());
     EXPECT_TRUE(Ui::ScreenArea(*Find("Gold")).Contains(ToVec2(target)));
+}
+
+// The counter shows what the player owns and what the big level's settlement is to pay for the gold picked up so far.
+// It drops for a revive bought with gold and for a level lost with its gold, and for nothing else.
+TEST_F(LevelScreens, TheLevelsGoldCounterKeepsWhatTheBigLevelHasPickedUp) {
+    WithoutAds();
+    Start(100);
+    while (App::Archive().FreeReviveCnt() > 0) App::Archive().ProcessFreeRevive();
+    const int price = App::Archive().archive_game_revivemoney();
+    const auto shown = [] {
+        return std::stoi(drive::FindWidgets("GameLevelPanel/Gold/Number").at(0)->GetComponent<Text>()->GetText());
+    };
+    App::Event().Call(EventNames::Game::GotMoney, 5);
+    EXPECT_EQ(shown(), 105);
+
+    Win();
+    Play("until event Game.LevelStart \n wait 0.5");
+    EXPECT_EQ(shown(), 105);
+    App::Event().Call(EventNames::Game::GotMoney, 3);
+    EXPECT_EQ(shown(), 108);
+
+    Die();
+    Tap("DeadPanel/Gold");
+    ExpectSteerable();
+    EXPECT_EQ(shown(), 108 - price);
+    Die();
+    Play("wait 3 \n tap DeadPanel/Exit \n until event Game.LevelStart \n wait 0.5");
+    EXPECT_EQ(shown(), 105 - price);
+
+    // Once the settlement has paid, the gold is the archive's alone, also for a coin that is picked up after that.
+    Player().Info().AddLife(1 - Player().Info().Life());
+    App::Battle().SetReviveCnt(0);
+    Kill();
+    Play("until panel SettlementPanel");
+    App::Event().Call(EventNames::Game::GotMoney, 1);
+    EXPECT_EQ(App::Archive().Gold(), 105 - price);
+    EXPECT_EQ(shown(), 105 - price);
 }
 
 TEST_F(LevelScreens, EquipmentIsTriedOnFreelyButOnlyWhatIsOwnedStays) {

@@ -5,6 +5,7 @@
 #include "drive/Screen.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -16,6 +17,7 @@
 #include "screens/common/ScreenTools.h"
 #include "screens/menu/CentredRow.h"
 #include "screens/menu/StartPanel.h"
+#include "screens/menu/event/StartPanel_EventPanel.h"
 #include "screens/menu/stage/MainSceneCamera.h"
 #include "screens/menu/strip/CommonLevelPanel.h"
 #include "screens/menu/strip/CommonLevelPanel_Point.h"
@@ -328,6 +330,23 @@ TEST_F(MenuTest, AnActivityChapterIsChosenEnteredAndRemembered) {
     OpenMenu();
     Play("tap EventTab \n wait 0.5");
     EXPECT_EQ(Strip().CpId(), 1001);
+}
+
+// The posters are laid out and padded when the page first runs; a move waits a frame for the layout, and keeps the
+// padding that it finds.
+TEST_F(MenuTest, ThePostersMoveAFrameLaterAndKeepTheirPadding) {
+    OpenMenu();
+    Play("tap EventTab \n wait 0.5");
+    Layout& row = *Widget("Posters/Row").GetComponent<Layout>();
+    const Margins padding{.left = row.Padding().left + 100, .right = row.Padding().right + 100};
+    row.SetPadding(padding);
+
+    Scene::FindComponent<StartPanel_EventPanel>()->MoveToCpID(1001);
+    EXPECT_EQ(Strip().CpId(), 1004);
+    RunFrames(1);
+    EXPECT_EQ(Strip().CpId(), 1001);
+    EXPECT_EQ(row.Padding().left, padding.left);
+    EXPECT_EQ(row.Padding().right, padding.right);
 }
 
 TEST_F(MenuTest, ARowOfOneRestsAtItsStart) {

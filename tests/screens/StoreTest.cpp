@@ -15,10 +15,13 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/settings/SetManager.h"
 #include "framework/time/TimeManager.h"
+#include "screens/level/equipment/UIGoodsData.h"
 #include "screens/menu/StartPanel.h"
 #include "screens/menu/stage/MainSceneCamera.h"
 #include "screens/menu/stage/MainSceneShowRoleInfo.h"
 #include "screens/store/MainUI_Trail.h"
+#include "screens/store/StartPanel_StorePanel_Trail.h"
+#include "screens/store/TrailingGoodsPrefab.h"
 #include "screens/store/carousel/RoleSlide.h"
 #include "support/GameTest.h"
 
@@ -128,6 +131,20 @@ TEST_F(StoreTest, LookingChangesNothingUntilTheButtonIsPaidOrPressed) {
     Choose("StorePage/Buy");
     EXPECT_EQ(App::Archive().LastSelectRole(), 1);
     EXPECT_EQ(Raised(EventNames::SDK::OnStore).size(), 1u);
+}
+
+// The answer of a purchase that went through shows the entry whole again, preview and all; any other leaves it.
+TEST_F(StoreTest, APurchaseThatGoesThroughShowsItsEntryAnew) {
+    OpenTab("StoreTab");
+    Choose("Row/BallSwift");
+    StartPanel_StorePanel_Trail& row = *Scene::FindComponent<StartPanel_StorePanel_Trail>();
+    const int goods = row.CurrentData()->Data().Goods->ID;
+    for (const auto& [status, shown] : {std::pair{Data::PurchaseStatus::NotSufficientFunds, "Ball/BallCore"},
+                                        {Data::PurchaseStatus::Success, "Ball/BallSwift"}}) {
+        MainUI_Trail::Inst()->InitRole(1);
+        row.BuyCallBack(status, goods);
+        EXPECT_TRUE(IsPreviewed(shown)) << shown;
+    }
 }
 
 TEST_F(StoreTest, ThePreviewFollowsADragAndTheRowSnapsOnRelease) {

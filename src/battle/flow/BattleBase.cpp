@@ -80,7 +80,7 @@ void BattleBase::BeginFirstBigLevel() {
     _bullets.CreateSparks();
     Listen();
     BeginAttempt();
-    App::Archive().AppendStrength(-1);
+    SpendStrength();
     App::Event().Call(EventNames::Game::Start);
     App::Event().Call(EventNames::Game::BigLevelStart);
 
@@ -99,7 +99,7 @@ void BattleBase::BeginNextBigLevel() {
     SetLevels(App::Data().LoadChapterLevels(ChapterId(), BigLevelId()));
     _bullets.CreateSparks();
     BeginAttempt();
-    App::Archive().AppendStrength(-1);
+    SpendStrength();
     App::Event().Call(EventNames::Game::BigLevelStart);
     LoadLevel({this, &BattleBase::CreateRole}, "");
 }
@@ -108,7 +108,7 @@ void BattleBase::BeginBigLevelAgain() {
     EndLevel();
     _bigLevelStatistics->Restart();
     BeginAttempt();
-    App::Archive().AppendStrength(-1);
+    SpendStrength();
     App::Event().Call(EventNames::Game::Restart);
     LoadLevel({this, &BattleBase::CreateRole}, SceneManager::kLoadPanel);
 }
@@ -118,6 +118,7 @@ void BattleBase::AdoptScene(const std::string& sceneName) {
     _bullets.CreateSparks();
     Listen();
     BeginAttempt();
+    _status = BattleStatus::Start;
     CreateRole();
 }
 
@@ -128,6 +129,7 @@ void BattleBase::SetLevels(Levels levels) {
 
 void BattleBase::BeginAttempt() {
     StopSequences();
+    _isPaid = false;
     _reviveCnt = GlobalData::UseGoldReviveCnt();
     _isReviveLevel = false;
     _levelIndex = 0;
@@ -135,6 +137,11 @@ void BattleBase::BeginAttempt() {
     Tool::Checker::NotNull(GetCurrentLevel(), "加载的关卡不存在：{0}", BigLevelId());
     _bigLevelStatistics->IsFirstPlay = !App::Archive().IsInAttainChapterAndLevel(ChapterId(), LevelId(), _isActivity);
     _bigLevelStatistics->IsSucceed = App::Archive().IsBigLevelComplete(ChapterId(), BigLevelId());
+}
+
+// The strength goes first, so that whoever hears of it finds the battle as it was before the attempt.
+void BattleBase::SpendStrength() {
+    App::Archive().AppendStrength(-1);
     _status = BattleStatus::Start;
 }
 

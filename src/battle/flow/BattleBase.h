@@ -86,6 +86,7 @@ public:
         return _bigLevelStatistics->Levels.at(_levelIndex);
     }
     int GotMoney() const override { return CurrentLevelStatistics().MoneyCnt; }
+    int UnpaidMoney() const override { return _isPaid ? 0 : _bigLevelStatistics->MoneyCnt(); }
     float LevelTimer() const override { return CurrentLevelStatistics().PlayTime; }
     float BulletTime() const override { return CurrentLevelStatistics().BulletTime; }
     int OperationTimes() const override { return CurrentLevelStatistics().OperationCnt; }
@@ -126,6 +127,8 @@ private:
     void BeginBigLevelAgain();
     void SetLevels(Levels levels);
     void BeginAttempt();
+    // Puts the attempt under way, for one point of strength.
+    void SpendStrength();
     void Listen();
 
     void LoadLevel(Callback onLoadEnd, const std::string& transitionName);
@@ -170,6 +173,7 @@ private:
     std::shared_ptr<Vexa::Data::BigLevelStatistics> _bigLevelStatistics;
     std::optional<Vexa::Data::LevelResult> _result;
     bool _isGoldOwed = false;     // the last level has been won and not yet settled
+    bool _isPaid = false;         // the settlement has paid the attempt's gold
     bool _isReviveLevel = false;  // the next level to be set up is a replay after a lost life
 
     // The level.

@@ -200,6 +200,7 @@ void BattleBase::PayWhatIsOwed() {
 
 void BattleBase::Pay() {
     _isGoldOwed = false;
+    _isPaid = true;
     Log::Info("{}", _bigLevelStatistics->ToString());
     _result = Data::LevelResult{.BigLevelStatistics = _bigLevelStatistics};
     App::Archive().AppendGold(_result->GetMoneyCnt());

@@ -94,6 +94,8 @@ public:
     virtual const Vexa::Data::BigLevelStatistics& BigLevelStatistics() const = 0;
     virtual const Vexa::Data::LevelStatistics& CurrentLevelStatistics() const = 0;
     virtual int GotMoney() const = 0;
+    // The gold that the attempt has picked up in all its levels and that its settlement is still to pay.
+    virtual int UnpaidMoney() const = 0;
     virtual float LevelTimer() const = 0;
     virtual float BulletTime() const = 0;
     virtual int OperationTimes() const = 0;

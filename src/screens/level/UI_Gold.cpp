@@ -52,7 +52,7 @@ void UI_Gold::OnDisable() {
 }
 
 void UI_Gold::ShowGold() {
-    goldText->SetText(std::to_string(App::Archive().Gold() + App::Battle().GotMoney()));
+    goldText->SetText(std::to_string(App::Archive().Gold() + App::Battle().UnpaidMoney()));
 }
 
 Routine UI_Gold::PlaceCoinTarget() {

@@ -10,7 +10,8 @@ class CanvasGroup;
 class Text;
 }  // namespace engine
 
-// The gold counter of a level: what the player owns plus what this level has paid so far. Dropped coins fly to its
+// The gold counter of a level: what the player owns plus what the big level has picked up so far, which its settlement
+// pays. So it goes down only for a spend or a lost attempt, and not as the next level opens. Dropped coins fly to its
 // icon, and it flashes for each.
 class UI_Gold : public engine::Component {
 public:

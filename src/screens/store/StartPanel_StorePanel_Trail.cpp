@@ -193,7 +193,7 @@ void StartPanel_StorePanel_Trail::Buy() {
 
 void StartPanel_StorePanel_Trail::BuyCallBack(Data::PurchaseStatus status, int) {
     if (status != Data::PurchaseStatus::Success) return;
-    ShowOffer();
+    ShowTrail(*_data);
     App::Resource().CreateWithAudio("Purchase");
     onBought();
 }

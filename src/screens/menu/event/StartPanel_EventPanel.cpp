@@ -47,6 +47,7 @@ void StartPanel_EventPanel::Init() {
     initData();
     initCpIcon();
     _levelPanel = CommonLevelPanel::CreateIn(*commonLevelGroup);
+    PadRowEnds(*sr);  // once: the row keeps its posters from here on
     MoveToCpID(App::Archive().LastSelectChapterActivity());
 }
 
@@ -77,10 +78,14 @@ StartPanel_EventPanel::IconRef StartPanel_EventPanel::FindIcon(int cpid) const {
 }
 
 void StartPanel_EventPanel::MoveToCpID(int cpid) {
+    StartRoutine(_moveToCpId(cpid));
+}
+
+Routine StartPanel_EventPanel::_moveToCpId(int cpid) {
+    co_await NextFrame();  // The layout has placed the posters by then.
     if (!FindIcon(cpid)) cpid = _icons.at(0)->CPID();
     if (std::exchange(currentCPId, cpid) != cpid) _levelPanel->InitForMenu(cpid, false, true, true);
 
-    PadRowEnds(*sr);
     _scroll.Kill();
     _scroll = ScrollTo(*sr, CalculationScrollRect(cpid), kScrollSeconds);
 

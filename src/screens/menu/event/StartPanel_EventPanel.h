@@ -36,7 +36,7 @@ public:
     void OnEnterBtnClick();
     // The finger has let go, that many window pixels to the left of where it landed.
     void OnScrollUp(float x_dr);
-    // A chapter that has no icon stands for the first that has one.
+    // A frame later. A chapter that has no icon stands for the first that has one.
     void MoveToCpID(int cpid);
     float CalculationScrollRect(int cpid) const;
 
@@ -55,6 +55,7 @@ private:
     void initData();
     void initCpIcon();
     IconRef FindIcon(int cpid) const;
+    engine::Routine _moveToCpId(int cpid);
     void OnComplete(BattleResult br, engine::Action<> cb);
 
     engine::Ref<engine::Image> Bg;
