@@ -14,10 +14,11 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 option(VEXA_WERROR "Stop the build at any warning" OFF)
 if(VEXA_WERROR)
     add_compile_options(-Werror)
-    # From g++ 13, the standard containers, once inlined, raise false alarms: a vector's insert taken for a write
-    # into a region of size 0, an optional's flag or a vector's pointers taken to be read before they are set.
+    # g++ 13 and later raise false alarms that stay warnings: once the standard containers are inlined, a vector's
+    # insert taken for a write into a region of size 0, an optional's flag or a vector's pointers taken to be read
+    # before they are set; and any reference that a call returns taken to point into the call's temporary arguments.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13)
-        add_compile_options(-Wno-error=stringop-overflow -Wno-error=maybe-uninitialized)
+        add_compile_options(-Wno-error=stringop-overflow -Wno-error=maybe-uninitialized -Wno-error=dangling-reference)
     endif()
 endif()
 # Exported names make the stack traces in the log readable.
