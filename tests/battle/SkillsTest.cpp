@@ -179,9 +179,12 @@ protected:
              ball.onInputDirectChanged.Count(), ball.onHitCollisionWall.Count(), ball.onDamageCheck.Count(),
              ball.onAddSkill.Count(), ball.onRemoveSkill.Count());
         note(ball.Info().MoveSpeed(), ball.Info().MaxMoveSpeed(), ball.isAcross(), ball.IsShield());
+        const auto listeners = [](const std::optional<Vexa::EventManager::Answers>& answers) {
+            return answers ? answers->size() : 0;
+        };
         note(App::Event().IsExist(EventNames::Player::HitCollisionWall),
-             App::Event().Call(EventNames::Game::EnemyDie, Vec3(0), DamageType::None),
-             App::Event().Call(EventNames::Game::BulletTimeStatus, false));
+             listeners(App::Event().Call(EventNames::Game::EnemyDie, Vec3(0), DamageType::None)),
+             listeners(App::Event().Call(EventNames::Game::BulletTimeStatus, false)));
         return traces;
     }
 

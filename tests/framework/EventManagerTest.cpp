@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <deque>
+
 #include "framework/combat/DamageType.h"
 #include "support/GameTest.h"
 
@@ -37,11 +40,86 @@ TEST_F(EventManagerTest, ArgumentsReachMethodsAndObservers) {
     } mourner;
     App::Event().Add(EventNames::Game::EnemyDie, &mourner, &Mourner::OnEnemyDie);
 
-    EXPECT_EQ(App::Event().Call(EventNames::Game::EnemyDie, Vec3(1, 2, 3), Data::DamageType::Laser), 1);
+    EXPECT_EQ(App::Event().Call(EventNames::Game::EnemyDie, Vec3(1, 2, 3), Data::DamageType::Laser),
+              EventManager::Answers{std::monostate()});
     EXPECT_EQ(mourner.place, Vec3(1, 2, 3));
     EXPECT_EQ(Raised(EventNames::Game::EnemyDie).at(0), (EventArguments{Vec3(1, 2, 3), std::string("Laser")}));
-    EXPECT_EQ(App::Event().Call(kOther), 0);
+    EXPECT_EQ(App::Event().Call(kOther), std::nullopt);
 }
+
+// How one listener of a table's row answers a raise.
+enum class Reply {
+    Number,   // its number, from a method
+    Once,     // its number, from a lambda, and only once
+    Nothing,  // it answers nothing
+    Throws,
+    Gone,  // its target has gone before the raise
+};
+
+struct AnswersCase {
+    const char* what;
+    std::vector<Reply> listeners;  // numbered from 1
+    std::optional<EventManager::Answers> first, second;
+};
+
+void PrintTo(const AnswersCase& row, std::ostream* out) {
+    *out << row.what;
+}
+
+class EventAnswersTest : public EventManagerTest, public testing::WithParamInterface<AnswersCase> {
+protected:
+    struct Answerer : Tracked {
+        explicit Answerer(int number) : number(number) {}
+        int Answer(int) const { return number; }
+        int number;
+    };
+
+    void Subscribe(Reply reply, int number) {
+        Answerer* const target = &answerers.emplace_back(number);
+        switch (reply) {
+            case Reply::Number: App::Event().Add(kPing, target, &Answerer::Answer); break;
+            case Reply::Once:
+                App::Event().Add(
+                    kPing, target, [number](int) { return number; }, 1);
+                break;
+            case Reply::Nothing: App::Event().Add(kPing, target, [](int) {}); break;
+            case Reply::Throws:
+                App::Event().Add(kPing, target, [](int) -> int { throw std::runtime_error("broken"); });
+                break;
+            case Reply::Gone:
+                App::Event().Add(kPing, target, [number](int) { return number; });
+                target->Expire();
+                break;
+        }
+    }
+
+    std::deque<Answerer> answerers;
+};
+
+const AnswersCase kAnswers[] = {
+    {"nobody listens", {}, std::nullopt, std::nullopt},
+    {"three in turn", {Reply::Number, Reply::Number, Reply::Number}, {{1, 2, 3}}, {{1, 2, 3}}},
+    {"one that answers nothing", {Reply::Number, Reply::Nothing, Reply::Number}, {{1, {}, 3}}, {{1, {}, 3}}},
+    {"a used-up one gives its slot to the next", {Reply::Once, Reply::Number, Reply::Number}, {{2, 3, {}}}, {{2, 3}}},
+    {"one that throws ends the raise", {Reply::Number, Reply::Throws, Reply::Number}, {{1, {}, {}}}, {{1, {}, {}}}},
+    {"one whose target has gone takes no slot", {Reply::Gone, Reply::Number, Reply::Gone}, {{2}}, {{2}}},
+    {"nobody is left", {Reply::Gone}, std::nullopt, std::nullopt},
+};
+
+TEST_P(EventAnswersTest, CallAnswersWithASlotForEachListener) {
+    const AnswersCase& row = GetParam();
+    for (std::size_t i = 0; i < row.listeners.size(); ++i) Subscribe(row.listeners[i], static_cast<int>(i) + 1);
+    const bool throws = std::ranges::count(row.listeners, Reply::Throws) > 0;
+    for (const auto& expected : {row.first, row.second}) {
+        EXPECT_EQ(App::Event().Call(kPing, 0), expected);
+        if (throws) {
+            EXPECT_TRUE(TakeError("<color=red>事件调用异常:[EventData](Name:Test.Ping,"));
+        }
+    }
+    EXPECT_EQ(App::Event().IsExist(kPing), row.second.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EventAnswersTest, testing::ValuesIn(kAnswers));
 
 TEST_F(EventManagerTest, RemovingDuringARaiseSkipsNobodyElse) {
     EventManager::Listener a, c;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <string>
 #include <typeinfo>
 
-#include "engine/core/Action.h"
+#include "engine/core/Ref.h"
+#include "framework/events/EventArguments.h"
 
 namespace Vexa::Data {
 
@@ -42,21 +45,49 @@ private:
     int _currentInvoleCount = 0;
 };
 
-// A subscription together with its callback.
+// What may listen to an event: a method of the target, or a function, taking the event's arguments.
+template <class Callback, class Target, class... Args>
+concept EventCallback = (std::is_member_function_pointer_v<Callback> &&
+                         std::invocable<Callback, Target*, const Args&...>) ||
+                        (!std::is_member_function_pointer_v<Callback> && std::invocable<Callback, const Args&...>);
+
+// A subscription together with its callback, which may answer a raise with a value.
 template <class... Args>
 class EventListener final : public EventData {
 public:
-    template <class Target, class Callback>
+    template <std::derived_from<engine::Tracked> Target, EventCallback<Target, Args...> Callback>
     EventListener(std::string_view name, Target* target, Callback callback, int invokeMaxCount)
-        : EventData(name, target, typeid(Callback), invokeMaxCount), _callback(target, std::move(callback)) {}
+        : EventData(name, target, typeid(Callback), invokeMaxCount), _callback(Bind(target, std::move(callback))) {}
 
-    void Call(const Args&... args) {
+    // What the callback answered: nothing from one that answers nothing.
+    EventValue Call(const Args&... args) {
         CountCall();
-        _callback(args...);
+        return _callback(args...);
     }
 
 private:
-    engine::Action<const Args&...> _callback;
+    using Invoke = std::function<EventValue(const Args&...)>;
+
+    template <class Target, class Function>
+    static Invoke Bind(Target* target, Function function) {
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            return [target, function](const Args&... args) { return Answer(function, target, args...); };
+        } else {
+            return [function = std::move(function)](const Args&... args) { return Answer(function, args...); };
+        }
+    }
+
+    template <class Function, class... Params>
+    static EventValue Answer(const Function& function, Params&&... params) {
+        if constexpr (std::is_void_v<std::invoke_result_t<const Function&, Params...>>) {
+            std::invoke(function, std::forward<Params>(params)...);
+            return {};
+        } else {
+            return ToEventValue(std::invoke(function, std::forward<Params>(params)...));
+        }
+    }
+
+    Invoke _callback;
 };
 
 }  // namespace Vexa::Data

@@ -73,28 +73,38 @@ bool EventManager::IsSubscribed(const Listener& listener) const {
     return entry != _dispatcher.end() && std::ranges::find(entry->second, listener) != entry->second.end();
 }
 
-int EventManager::Raise(std::string_view name, const Delivery& deliver) {
+std::optional<EventManager::Answers> EventManager::Raise(std::string_view name, const Delivery& deliver) {
     CheckName(name);
     const std::lock_guard lock(SyncRoot);
     const auto entry = _dispatcher.find(name);
-    if (entry == _dispatcher.end()) return 0;
+    if (entry == _dispatcher.end()) return std::nullopt;
+    // Those whose target has gone ended with it: they are no listeners, as for IsExist.
+    std::erase_if(entry->second, IsInvalid);
+    if (entry->second.empty()) {
+        _dispatcher.erase(entry);
+        return std::nullopt;
+    }
 
     const std::vector<Listener> listeners = entry->second;  // a copy, for they may change the table
-    int called = 0;
+    Answers answers(listeners.size());
+    std::size_t slot = 0;
     for (const Listener& listener : listeners) {
         if (!IsSubscribed(listener)) continue;
+        if (!listener->IsVaild()) {
+            Remove(listener);
+            continue;
+        }
         try {
-            if (listener->IsVaild()) {
-                ++called;
-                deliver(*listener);
-            }
+            answers[slot] = deliver(*listener);
         } catch (const std::exception& error) {
             Log::Error("<color=red>事件调用异常:{0} )</color>\n{1}", listener->ToString(), error.what());
             break;
         }
-        if (!listener->IsVaild() || listener->CheckRemove()) Remove(listener);
+        const bool usedUp = listener->CheckRemove();
+        if (usedUp || !listener->IsVaild()) Remove(listener);
+        if (!usedUp) ++slot;  // the answer of one that has had its last call gives way to the next one's
     }
-    return called;
+    return answers;
 }
 
 }  // namespace Vexa

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Hook.h"
 #include "framework/IManager.h"
@@ -21,6 +23,7 @@ namespace Vexa {
 class EventManager : public IManager {
 public:
     using Listener = std::shared_ptr<Data::EventData>;
+    using Answers = std::vector<EventValue>;  // one slot a listener
 
     template <class... Args, class Target, class Callback>
     Listener Add(Data::EventName<Args...> event, Target* target, Callback callback,
@@ -49,13 +52,15 @@ public:
     // Of all events together, not counting those that have ended.
     std::size_t ListenerCount() const;
 
-    // Calls the listeners that the event has now, but for those that are removed before their turn, and returns how
-    // many it called. One that throws is logged, and ends the raise.
+    // Calls the listeners that the event has now, but for those that are removed before their turn, and returns what
+    // each answered, in call order; nothing at all when nobody listens. A listener that answers nothing leaves its
+    // slot empty, and one that has had its last call gives up its slot to the next, so that empty slots trail. One
+    // that throws is logged, and ends the raise.
     template <class... Args>
-    int Call(Data::EventName<Args...> event, const std::type_identity_t<Args>&... args) {
+    std::optional<Answers> Call(Data::EventName<Args...> event, const std::type_identity_t<Args>&... args) {
         if (!onRaised.IsEmpty()) onRaised(event.name, {ToEventValue(args)...});
         return Raise(event.name, [&](Data::EventData& listener) {
-            dynamic_cast<Data::EventListener<Args...>&>(listener).Call(args...);
+            return dynamic_cast<Data::EventListener<Args...>&>(listener).Call(args...);
         });
     }
 
@@ -63,9 +68,9 @@ public:
     engine::Hook<std::string_view, const std::vector<EventValue>&> onRaised;
 
 private:
-    using Delivery = std::function<void(Data::EventData&)>;
+    using Delivery = std::function<EventValue(Data::EventData&)>;
 
-    int Raise(std::string_view name, const Delivery& deliver);
+    std::optional<Answers> Raise(std::string_view name, const Delivery& deliver);
     void RemoveName(std::string_view name);
     bool HasListener(std::string_view name) const;
     bool IsSubscribed(const Listener& listener) const;

@@ -92,6 +92,14 @@ TEST_F(MessageTest, OnlySpentBatteriesAndReviveCoinsGetATip) {
     }
     RunFor(0.5);
     EXPECT_THAT(Texts(), ElementsAre(Translated("Battery") + " -2", Translated("Backup") + " -2"));
+
+    // The panel hears the gold as well, and answers it with silence.
+    const auto listeners = [] {
+        return App::Event().Call(Events::Archive::Gold, 0).value_or(EventManager::Answers{}).size();
+    };
+    const std::size_t withTheTips = listeners();
+    App::Event().Remove(App::UI().GetCustomPanel(UIManager::Tips).Get());
+    EXPECT_EQ(listeners(), withTheTips - 1);
 }
 
 TEST_F(MessageTest, AQuestionShowsItsCostAndTakesOneAnswer) {

@@ -30,6 +30,7 @@ void TipsPanel::ShowTips(const std::string& str, bool isKey) {
 }
 
 void TipsPanel::OnCreate() {
+    App::Event().Add(Data::EventNames::Archive::Gold, this, &TipsPanel::OnGoldChanged);
     App::Event().Add(Data::EventNames::Archive::Strength, this, &TipsPanel::OnStrengthChanged);
     App::Event().Add(Data::EventNames::Archive::ReviveCoin, this, &TipsPanel::OnReviveCoinChanged);
 }

@@ -7,7 +7,8 @@
 class TipsPrefab;
 
 // The clear sheet over the whole game on which short messages float up. It shows what it is asked to, and by itself
-// every battery and revive coin that is spent. Tips are not queued, and may overlap.
+// every battery and revive coin that is spent; it hears the gold too, but gold comes and goes without a tip. Tips are
+// not queued, and may overlap.
 class TipsPanel : public Vexa::UI::UIPanel {
 public:
     static void Describe(engine::Fields<TipsPanel>& fields);
@@ -18,6 +19,7 @@ public:
 private:
     void OnCreate() override;
 
+    void OnGoldChanged(int /*change*/) {}
     void OnStrengthChanged(int change) { ShowIfSpent("Battery", change); }
     void OnReviveCoinChanged(int change) { ShowIfSpent("Backup", change); }
     void ShowIfSpent(const char* nameKey, int change);
