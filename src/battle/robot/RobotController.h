@@ -70,7 +70,7 @@ private:
     // Answers whether the target was in the fire cone before the turn.
     bool TurnHead();
 
-    // What the robot makes of going over the edge: the world back at full speed, and a cry.
+    // What the robot makes of going over the edge: the world back at full speed, and a falling whistle.
     void BeginFall();
 
     engine::Routine DropIn();
