@@ -71,6 +71,8 @@ void RoleController::OnCreate() {
     onHitCollisionWall.Add(this, [this](const Collision&) {
         if (isCannon) _cannonTimer = 0.0f;
     });
+    _fall.onLeaveGround.Add(this, &RoleController::BeginFall);
+    _fall.onLand.Add(this, &RoleController::Land);
 }
 
 void RoleController::OnDestroy() {
@@ -100,12 +102,11 @@ void RoleController::Exit() {
 
 void RoleController::PlaceAtStart(Vec3 position) {
     Owner().SetPosition(position);
-    _lastRevivePosition = position;
-    _isDropDied = false;
+    _fall.PlaceAtStart(position);
 }
 
 void RoleController::Show() {
-    Show(_isDropDied ? _lastRevivePosition : Owner().Position());
+    Show(_fall.IsDropDied() ? _fall.LastRevivePosition() : Owner().Position());
 }
 
 void RoleController::Show(Vec3 position) {
@@ -124,8 +125,8 @@ void RoleController::Show(Vec3 position) {
     if (!isCannon) ReturnAcross();
 
     _useGravity = true;
-    _isFly = _isDrop = _isDropDied = false;
-    _appendZVelocity = 0.0f;
+    _isFly = false;
+    _fall.Reset();
     UpdateLayer();
     SetCliff(App::Battle().hasCliff());
     App::Event().Call(EventNames::Player::RoleGroundState, true);
@@ -156,15 +157,12 @@ void RoleController::OnFrame() {
     // Physics gives the direction, and the ball the speed.
     _velocity = Normalized(_rigid2d->Velocity()) * Info().MoveSpeed();
     if (_useLimit) LimitVelocity();
-    if (_useGravity && !_isFly) {
-        if (_checkGround) CheckGround();
-        Sink();
-    }
+    if (_useGravity && !_isFly) _fall.Step(*_playerSystem, {Radius(), _gravity, _damageSelfValue});
     FollowStick();
     ApplyVelocity();
     Roll();
 
-    if (_isAcross && !_isDrop) SweepAcross();
+    if (_isAcross && !isDrop()) SweepAcross();
     _lastPosition = Owner().Position();
 }
 

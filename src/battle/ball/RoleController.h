@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/player/IPlayerController.h"
+#include "battle/player/PitFall.h"
 #include "battle/skills/ISkillHandler.h"
 #include "battle/skills/SkillSet.h"
 #include "engine/scene/Component.h"
@@ -129,9 +130,9 @@ public:
     void SetFly(bool isFly) { _isFly = isFly; }
     bool UseGravity() const override { return _useGravity; }
     void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
-    bool isOnGround() const { return _isOnGround; }
+    bool isOnGround() const { return _fall.IsOnGround(); }
     // It has left the ground for good, and touches nothing but walls and the sides of the pit.
-    bool isDrop() const { return _isDrop; }
+    bool isDrop() const { return _fall.IsDrop(); }
 
 private:
     void OnCreate() override;
@@ -167,10 +168,9 @@ private:
     engine::Routine TimeFlight(bool showsFire);
     engine::Routine CheckAreaCannonInput();
 
-    void CheckGround();
+    // What the ball makes of its fall: it leaves play and says so, and it strikes the bottom of the pit.
     void BeginFall();
-    void Sink();
-    engine::Routine FallToDeath();
+    void Land(engine::Vec3 position);
 
     engine::Ref<engine::Object> _skillRoot;
     engine::Ref<engine::Object> _modelRoot;  // rolls
@@ -233,14 +233,8 @@ private:
 
     // Falls.
     bool _useGravity = true;
-    bool _checkGround = true;
     bool _isFly = false;
-    bool _isOnGround = true;
-    bool _isDrop = false;
-    bool _isDropDied = false;
-    float _zGround = 0.0f;  // the depth it is sinking to
-    float _appendZVelocity = 0.0f;
-    engine::Vec3 _lastRevivePosition{};
+    PitFall _fall{*this};
 };
 
 }  // namespace Vexa::Player

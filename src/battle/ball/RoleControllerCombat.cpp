@@ -111,7 +111,7 @@ void RoleController::SetAcross(bool isUse) {
 
 void RoleController::UpdateLayer() {
     const char* rolling = _isAcross ? "PlayerAcross" : "Player";
-    Owner().SetLayer(Layers::Index(_isDrop ? "PlayerFalling" : rolling));
+    Owner().SetLayer(Layers::Index(isDrop() ? "PlayerFalling" : rolling));
 }
 
 void RoleController::Damage(int blood, DamageType damageType) {
@@ -136,7 +136,7 @@ void RoleController::OnInjured(bool isDied, int, DamageType damageType) {
         if (!_isGod) StartRoutine(RecoverFromHit());
         return;
     }
-    if (_isFly) _isDropDied = true;  // It may be over a pit.
+    if (_isFly) _fall.MarkDropDied();
     App::Resource().Create("Game", "HurtParticle", Owner().Position());
     onDied(damageType);
 }

@@ -1,7 +1,6 @@
 // The ball off the floor: thrown by a cannon, or falling into a pit.
 #include "battle/ball/RoleController.h"
 #include "battle/camera/GameCamera.h"
-#include "battle/player/PlayerSystem.h"
 #include "battle/player/SafeGround.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -14,9 +13,6 @@ using namespace engine;
 
 namespace Vexa::Player {
 namespace {
-
-constexpr float kPitDepth = 10.0f;
-constexpr float kFallSeconds = 1.0f;
 
 // The ball's skin burns while this is on.
 void SetFireMode(bool isOn) {
@@ -73,7 +69,7 @@ Routine RoleController::TimeFlight(bool showsFire) {
 
 Routine RoleController::CheckAreaCannonInput() {
     for (;;) {
-        if (App::Input().GetAxisUp() && !_isDrop) SetInputStatus(true);
+        if (App::Input().GetAxisUp() && !isDrop()) SetInputStatus(true);
         co_await NextFrame();
     }
 }
@@ -115,58 +111,20 @@ void RoleController::OnDisable() {
 }
 
 void RoleController::SetCliff(bool isOn) {
-    _zGround = 0.0f;
-    _isOnGround = true;
-    _checkGround = isOn;
-}
-
-void RoleController::CheckGround() {
-    const Vec2 position = Owner().Position2D();
-    const bool isOverGround = IsOverGround(position, Radius());
-    if (_isOnGround && !isOverGround) {
-        BeginFall();
-    } else if (!_isOnGround && isOverGround) {
-        // Too late: it is below the edge by now, and the fall goes on.
-        Log::Info("Enter Ground");
-        App::Event().Call(EventNames::Player::RoleGroundState, true);
-        _isOnGround = true;
-    }
-    if (!_isDrop && IsSafeGround(position, Radius())) _lastRevivePosition = ToVec3(position);
+    _fall.SetCliff(isOn);
 }
 
 void RoleController::BeginFall() {
-    Log::Info("Leave Ground");
-    _isOnGround = false;
-    _isDrop = true;
-    _zGround = kPitDepth;
     UpdateLayer();
     // With the stick gone, nothing else would end the slow motion that a room or a pad has started.
     if (App::Time().IsBulletTime()) SetUseHappniess(false);
     App::Event().Call(EventNames::Player::RoleGroundState, false);
     App::Event().Call(EventNames::Player::RoleDropState, true);
-    StartRoutine(FallToDeath());
 }
 
-void RoleController::Sink() {
-    Vec3 position = Owner().Position();
-    if (position.z >= _zGround) return;
-
-    _appendZVelocity += Time::Delta() * _gravity;
-    position.z = std::min(position.z + _appendZVelocity * Time::Delta(), _zGround);
-    Owner().SetPosition(position);
-    if (position.z < _zGround) return;
-
-    _appendZVelocity = 0.0f;
+void RoleController::Land(Vec3 position) {
     ShowImpact();
     App::Event().Call(EventNames::Player::HitGround, position);
-}
-
-Routine RoleController::FallToDeath() {
-    SetInputStatus(false);
-    _isDropDied = true;
-    co_await Seconds(kFallSeconds);
-    // Past every shield: a ball that survived would lie in the pit for ever.
-    _playerSystem->Injured(_damageSelfValue, Data::DamageType::Hit);
 }
 
 void RoleController::OnDrawGizmos(Gizmos& gizmos) {

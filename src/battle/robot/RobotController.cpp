@@ -32,9 +32,6 @@ namespace {
 constexpr float kBulletTimeScale = 0.05f;
 constexpr std::size_t kMostCandidates = 8;
 
-constexpr float kPitDepth = 10.0f;
-constexpr float kFallSeconds = 1.0f;
-
 // The drop-in, in real seconds.
 constexpr Vec3 kSky{0.0f, 0.0f, -30.0f};
 constexpr float kHoverSeconds = 0.5f;
@@ -83,8 +80,10 @@ void RobotController::Describe(Fields<RobotController>& fields) {
 void RobotController::OnCreate() {
     _rigid2d = GetComponent<Rigidbody>();
     _collider = GetComponent<CircleCollider>();
-    _lastRevivePosition = Owner().Position();
-    if (const auto level = Scene::FindComponent<Controller::GameSceneController>()) SetCliff(level->HasCliff());
+    _fall.PlaceAtStart(Owner().Position());
+    const auto level = Scene::FindComponent<Controller::GameSceneController>();
+    SetCliff(level ? level->HasCliff() : _checkGround);
+    _fall.onLeaveGround.Add(this, &RobotController::BeginFall);
 
     _revShieldObj = App::Resource().Create("Shield", "TarminRevShield");
     _revShieldObj->SetParent(_shieldRoot, Keep::LocalPose);
@@ -132,13 +131,12 @@ void RobotController::Exit() {
 void RobotController::PlaceAtStart(Vec3 position) {
     Owner().SetActive(false);
     Owner().SetPosition(position);
-    _lastRevivePosition = position;
+    _fall.PlaceAtStart(position);
 }
 
 void RobotController::Show() {
-    if (std::exchange(_isDrop, false)) Owner().SetPosition(_lastRevivePosition);
-    _appendZVelocity = 0.0f;
-    SetCliff(_checkGround);
+    if (_fall.IsDropDied()) Owner().SetPosition(_fall.LastRevivePosition());
+    _fall.Reset();
     Owner().SetActive(true);
     DisableRevShield();
     SetInPlay(true);
@@ -231,10 +229,7 @@ void RobotController::OnFrame() {
     if (!IsInit()) return;
     if (_lookTarget)
         _lookTarget->SetPosition(MoveTowards(_lookTarget->Position(), LookAheadPoint(), _lookSpeed * Time::Delta()));
-    if (_useGravity) {
-        if (_checkGround) CheckGround();
-        Sink();
-    }
+    if (_useGravity) _fall.Step(*_playerSystem, {_collider->Radius(), _gravity, kLethalDamage});
     Walk();
     TurnBody();
 
@@ -252,7 +247,7 @@ void RobotController::Walk() {
     const bool isHeld = _playerSystem->enableInput() && App::Input().GetAxisPress();
     if (_arrowTrans) _arrowTrans->SetActive(isHeld);
     if (!isHeld) {
-        if (!_isDrop && App::Battle().IsLevelPlaying()) App::Time().StartBulletTime(kBulletTimeScale);
+        if (!_fall.IsDrop() && App::Battle().IsLevelPlaying()) App::Time().StartBulletTime(kBulletTimeScale);
         StopMove();
         return;
     }
@@ -351,45 +346,12 @@ bool RobotController::TurnHead() {
 }
 
 void RobotController::SetCliff(bool isOn) {
-    _zGround = 0.0f;
-    _isOnGround = true;
-    _checkGround = isOn;
+    _fall.SetCliff(isOn);
 }
 
-void RobotController::CheckGround() {
-    const Vec2 position = Owner().Position2D();
-    const bool isOverGround = IsOverGround(position, _collider->Radius());
-    if (isOverGround && IsSafeGround(position, _collider->Radius())) _lastRevivePosition = ToVec3(position);
-    if (std::exchange(_isOnGround, isOverGround) == isOverGround) return;
-
-    if (isOverGround) {
-        Log::Info("Enter Ground");
-        App::Event().Call(EventNames::Player::RoleGroundState, true);
-    } else {
-        Log::Info("Leave Ground");
-        StartRoutine(FallToDeath());
-    }
-}
-
-void RobotController::Sink() {
-    const float z = Owner().Position().z;
-    if (z >= _zGround) {
-        _appendZVelocity = 0.0f;
-        return;
-    }
-    _appendZVelocity += _gravity * Time::Delta();
-    Owner().SetPosition(ToVec3(Owner().Position2D(), std::min(z + _appendZVelocity * Time::Delta(), _zGround)));
-}
-
-Routine RobotController::FallToDeath() {
-    _isDrop = true;
-    _zGround = kPitDepth;
-    _playerSystem->SetInputStatus(false);
+void RobotController::BeginFall() {
     App::Time().OverBulletTime();
     App::Resource().CreateWithAudio("Fall");
-    co_await Seconds(kFallSeconds);
-    // Past the shield: a robot that survived would lie in the pit for ever.
-    _playerSystem->Injured(kLethalDamage, Data::DamageType::Hit);
 }
 
 void RobotController::Damage(int blood, Data::DamageType damageType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/player/IPlayerController.h"
+#include "battle/player/PitFall.h"
 #include "battle/robot/IPickUp.h"
 #include "engine/scene/Component.h"
 #include "framework/combat/ICombatController.h"
@@ -69,9 +70,8 @@ private:
     // Answers whether the target was in the fire cone before the turn.
     bool TurnHead();
 
-    void CheckGround();
-    void Sink();
-    engine::Routine FallToDeath();
+    // What the robot makes of going over the edge: the world back at full speed, and a falling whistle.
+    void BeginFall();
 
     engine::Routine DropIn();
     void EndDropIn();
@@ -108,7 +108,7 @@ private:
     bool _checkObserve = true;  // whether walls hide enemies
     float _gravity = 1.0f;
     bool _useGravity = true;
-    bool _checkGround = true;
+    bool _checkGround = true;  // whether there are pits, in a scene without a level to say
 
     engine::Ref<engine::Rigidbody> _rigid2d;
     engine::Ref<engine::CircleCollider> _collider;
@@ -121,9 +121,5 @@ private:
     bool _isInit = false;
     bool _isEnable = false;
     bool _isRevShield = false;
-    bool _isOnGround = true;
-    bool _isDrop = false;  // it has walked off the floor, and will be revived on safe ground
-    float _zGround = 0.0f;
-    float _appendZVelocity = 0.0f;
-    engine::Vec3 _lastRevivePosition{};
+    PitFall _fall{*this};
 };
