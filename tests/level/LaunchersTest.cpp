@@ -97,6 +97,30 @@ TEST_P(LaunchersTest, TheAimedCannonSwallowsAimsFiresAndRearms) {
     WaitUntilHeld();
 }
 
+// Both legs of the arrow are scaled by the muzzle's distance from the pivot; the shot is not.
+TEST_P(LaunchersTest, TheAimArrowStretchesWithALongerBarrel) {
+    Start("- {use: Mechanism/Cannon, at: [0, 3]}\n- {use: Level/Wall, with: {line: [[-5, -5], [-5, 9]]}}");
+    const Ref<Cannon> cannon = Scene::FindComponent<Cannon>();
+    cannon->Owner().Find("Body/Muzzle")->SetLocalPosition({0, 2, 0});
+    const auto leg = [&cannon](const char* name) {
+        const std::vector<Vec3> points = cannon->Owner().Find(name)->GetComponent<LineRenderer>()->Points();
+        return points.empty() ? 0.0f : Distance(points.at(0), points.at(1));
+    };
+    Steer(kUpwards);
+    WaitUntilHeld();
+    RunFor(1.7);
+    EXPECT_EQ(leg("Aim"), 0.0f);
+    EXPECT_NEAR(leg("Bounce"), 2 * 13.0f, 0.05f);
+
+    Aim(-kRightwards);
+    const float toWall = leg("Aim");  // from the muzzle at x = -2
+    EXPECT_NEAR(toWall, 2.7f, 0.05f);
+    EXPECT_NEAR(leg("Bounce"), 2 * (13.0f - toWall), 0.05f);
+    LetGo();
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(Velocity(), {-18, 0}));
+}
+
 TEST_P(LaunchersTest, AChainCarriesTheBallOverAPitAndLeavesItSolidAndMortal) {
     Start(R"(
 - {use: Level/Island, with: {outline: [[-2, -2], [2, -2], [2, 4], [-2, 4]]}}

@@ -82,7 +82,9 @@ void Cannon::SetArrowLength(float length) {
 void Cannon::ArrowUpdate() const {
     const auto lifted = [this](Vec2 point) { return ToVec3(point, Owner().Position().z - kArrowLift); };
     const Vec2 origin = Muzzle();
-    const Vec2 way = Heading();
+    // The legs grow with the muzzle's distance from the pivot, 1 in the cannon as built; only the look for the first
+    // wall reaches just `arrowDir`. The shot itself goes at the set speed whatever that distance.
+    const Vec2 way = Muzzle() - Pivot();
     if (const auto hit = Physics::Raycast(origin, way, arrowDir, RayLayer)) {
         const Vec2 end = hit->point + glm::reflect(way, hit->normal) * (arrowDir - hit->distance);
         _Arrow->SetPoints(lifted(origin), lifted(hit->point));
