@@ -210,6 +210,20 @@ TEST_P(LaunchersTest, OnlyTheBallIsTakenAndNotOneThatIsFalling) {
     EXPECT_NEAR(PlayerPosition().y, 10.5f, 1.0f);
 }
 
+TEST_P(LaunchersTest, OfTheBarrelsOnlyTheSlowOneTakesABallWithoutThePlayersTag) {
+    Start("");
+    Ball().Owner().SetTag("");
+    for (const auto& [name, takes] : {std::pair{"Barrel", false}, {"SlowBarrel", true}}) {
+        SCOPED_TRACE(name);
+        const Ref<Object> barrel = Instantiate(Template(std::string("Mechanism/") + name), {.position = Vec3(0, 3, 0)});
+        Ball().StopMove();
+        Ball().SetPosition({});
+        Steer(kUpwards);
+        EXPECT_EQ(RunUntil([] { return static_cast<bool>(BallHolder::Holding()); }, 1.5), takes);
+        barrel->DestroyNow();
+    }
+}
+
 TEST_P(LaunchersTest, APauseFiresNothingAndTheShotAfterItRunsAtFullSpeed) {
     Start("");
     for (const std::string name : kHolders) {

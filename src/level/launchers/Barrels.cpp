@@ -48,7 +48,7 @@ void BarrelBase::RoleDrop(bool isok) const {
 
 void BarrelBase::OnCollisionEnter(const Collision& collision) {
     const Ref<RoleController> ball = FreeBall(*collision.object);
-    if (!ball || !isOk) return;
+    if (!ball || !isOk || !Takes(*collision.object)) return;
 
     isOk = false;
     AnchorPoint->SetPosition2D(Owner().Position2D() +

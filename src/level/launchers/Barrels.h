@@ -22,6 +22,8 @@ public:
     void RoleDrop(bool isok) const;
 
 private:
+    // Whether it catches what has hit it, once that has proved to be the ball.
+    virtual bool Takes(const engine::Object&) const { return true; }
     virtual void OnCaught(Vexa::Player::RoleController&) {}
     virtual void FollowButton() = 0;
     virtual void StartFlight(Vexa::Player::RoleController& ball) = 0;
@@ -45,7 +47,8 @@ private:
     bool isOk = true;  // it may catch
 };
 
-// The barrel that a touch fires. Nothing hurts the ball while it waits; it flies as from a FixCannon.
+// The barrel that a touch fires. It holds only what is tagged as the player. Nothing hurts the ball while it waits;
+// it flies as from a FixCannon.
 class StopAreaCannon : public BarrelBase {
 public:
     static void Describe(engine::Fields<StopAreaCannon>& fields);
@@ -53,6 +56,7 @@ public:
     Gesture Trigger() const override { return Gesture::Touch; }
 
 private:
+    bool Takes(const engine::Object& other) const override { return other.HasTag("Player"); }
     void OnCaught(Vexa::Player::RoleController& ball) override;
     void FollowButton() override;
     void StartFlight(Vexa::Player::RoleController& ball) override;
