@@ -26,6 +26,7 @@ void Draw(Gizmos& gizmos, const Convex& piece, float z) {
 
 void Collider::Describe(Fields<Collider>& fields) {
     fields.Add("isTrigger", &Collider::isTrigger)
+        .Add("alsoTouches", &Collider::alsoTouches)
         .Add("offset", &Collider::offset)
         .Add("bounciness", &Collider::bounciness)
         .Add("friction", &Collider::friction);

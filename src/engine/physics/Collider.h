@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ struct PlacedCollider;
 // A shape in the play plane that blocks or, as a trigger, only notices. It follows its object's pose and scale, and
 // is part of the nearest Rigidbody at or above that object; without one, only game code moves it.
 //
-// Two colliders meet if their layers touch. A collision needs a dynamic body on one side; a trigger contact needs a
+// Two colliders meet if their layers touch, or if either names the other's layer in `alsoTouches`. A collision needs
+// a dynamic body on one side; a trigger contact needs a
 // dynamic or kinematic one. After each step both sides hear of it, through the running components of the collider's
 // object and of its body's. A collider that is switched off or destroyed sends its exits there and then.
 class Collider : public Component {
@@ -50,6 +52,7 @@ private:
     void OnDrawGizmos(Gizmos& gizmos) override;
 
     bool isTrigger = false;
+    LayerMask alsoTouches;  // beyond the layers that its own layer touches
     Vec2 offset{};
     float bounciness = 0.0f;  // of two colliders the higher counts; at 1 a circle loses no speed on walls
     float friction = 0.0f;    // none unless both have some

@@ -251,6 +251,36 @@ TEST_F(PhysicsTest, TheLayerMatrixDecidesWhatASolidStops) {
     }
 }
 
+TEST_F(PhysicsTest, AColliderMayTouchLayersBeyondWhatItsLayerTouches) {
+    const std::string wall = "name: W, at: [3, 0], layer: StickWall, BoxCollider: {size: [1, 10]";
+    const std::string zone = "name: W, at: [3, 0], BoxCollider: {size: [1, 10], isTrigger: true";
+    const struct {
+        std::string mover, target;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"", wall + "}", {}},
+        {"", wall + ", alsoTouches: PlayerFalling}", {"+W", "-W"}},
+        {", alsoTouches: [StickWall]", wall + "}", {"+W", "-W"}},
+        {"", zone + "}", {}},
+        {"", zone + ", alsoTouches: [Player, PlayerFalling]}", {"[+W]", "[-W]"}},
+        {", alsoTouches: default", zone + "}", {"[+W]", "[-W]"}},
+    };
+    for (const auto& [moverKeys, targetKeys, heard] : cases) {
+        SCOPED_TRACE(moverKeys + " against " + targetKeys);
+        const Thing target = Make(targetKeys);
+        const Thing mover = Make(
+            "name: M, layer: PlayerFalling, Rigidbody: {isFast: true}, "
+            "CircleCollider: {bounciness: 1" +
+            moverKeys + "}");
+        mover.body->SetVelocity({10, 0});
+        RunFor(1.0);
+        EXPECT_EQ(mover.listener->Take(), heard);
+        EXPECT_EQ(target.listener->Take().size(), heard.size());
+        mover->DestroyNow();
+        target->DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, ChangesTakeEffectOnBodiesAtRest) {
     const Thing ball = Ball();
     const Thing enemy = Make("name: E, layer: Enemy, at: [1.5, 0], CircleCollider: {isTrigger: true}");

@@ -44,7 +44,7 @@ void ContactRules::BeginStep() {
 bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const PlacedCollider& first = ColliderOf(*a);
     const PlacedCollider& second = ColliderOf(*b);
-    return !first.isTrigger && !second.isTrigger && _settings.touches[first.layer].Contains(second.layer);
+    return !first.isTrigger && !second.isTrigger && MayMeet(_settings, first, second);
 }
 
 void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {

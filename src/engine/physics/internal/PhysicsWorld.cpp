@@ -211,13 +211,18 @@ void PhysicsWorld::Step(float seconds) {
 // Box2D pairs nothing without a dynamic body, so trigger contacts are all found here.
 void PhysicsWorld::FindOverlaps() {
     LayerMask triggerLayers;
+    LayerMask reachedByTriggers;  // beyond the matrix
     for (int layer = 0; layer < kLayerCount; ++layer) {
         if (_triggerCounts[layer] > 0) triggerLayers = triggerLayers | LayerMask::Of(layer);
+        if (_triggerReachCounts[layer] > 0) reachedByTriggers = reachedByTriggers | LayerMask::Of(layer);
     }
 
     for (const auto& body : _bodies) {
         for (const PlacedCollider* collider : body->colliders) {
-            if (!collider->isTrigger && (_settings.touches[collider->layer] & triggerLayers) == LayerMask()) continue;
+            const LayerMask reach = _settings.touches[collider->layer] | collider->alsoTouches;
+            const bool mayMeetATrigger = collider->isTrigger || (reach & triggerLayers) != LayerMask() ||
+                                         reachedByTriggers.Contains(collider->layer);
+            if (!mayMeetATrigger) continue;
             for (b2Fixture* fixture : collider->fixtures) FindOverlaps(*fixture);
         }
     }
@@ -234,7 +239,7 @@ void PhysicsWorld::FindOverlaps(b2Fixture& fixture) {
         if (!own.isTrigger && !other.isTrigger) return;
         // Two bodies find each other, and once is enough.
         if (other.carrier && other.carrier->index <= own.carrier->index) return;
-        if (_settings.touches[own.layer].Contains(other.layer) && Overlaps(candidate, *fixture.GetShape(), pose)) {
+        if (MayMeet(_settings, own, other) && Overlaps(candidate, *fixture.GetShape(), pose)) {
             _tracker.ReportOverlap(own, other);
         }
     });
@@ -333,8 +338,9 @@ void PhysicsWorld::Attach(PlacedCollider& placed) {
     const Ref<OneWayEffector> oneWay = collider.GetComponent<OneWayEffector>();
     placed.isOneWay = oneWay && oneWay->IsRunning();
     placed.layer = collider.Owner().Layer();
+    placed.alsoTouches = collider.alsoTouches;
     placed.isTrigger = collider.isTrigger;
-    if (placed.isTrigger) ++_triggerCounts[placed.layer];
+    if (placed.isTrigger) CountTrigger(placed, 1);
 
     const Ref<Rigidbody> body = collider.Body();
     placed.carrier = body ? body->_placed : nullptr;
@@ -346,8 +352,15 @@ void PhysicsWorld::Attach(PlacedCollider& placed) {
     }
 }
 
+void PhysicsWorld::CountTrigger(const PlacedCollider& placed, int change) {
+    _triggerCounts[placed.layer] += change;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (placed.alsoTouches.Contains(layer)) _triggerReachCounts[layer] += change;
+    }
+}
+
 void PhysicsWorld::Detach(PlacedCollider& placed) {
-    if (std::exchange(placed.isTrigger, false)) --_triggerCounts[placed.layer];
+    if (std::exchange(placed.isTrigger, false)) CountTrigger(placed, -1);
     if (placed.ownBody) _world.DestroyBody(std::exchange(placed.ownBody, nullptr));
     if (PlacedBody* carrier = std::exchange(placed.carrier, nullptr)) {
         for (b2Fixture* fixture : placed.fixtures) carrier->body->DestroyFixture(fixture);

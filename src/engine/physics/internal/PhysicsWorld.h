@@ -46,6 +46,8 @@ private:
     void Rebuild(PlacedCollider& placed, const PlaneSpace& space);
     void Attach(PlacedCollider& placed);
     void Detach(PlacedCollider& placed);
+    // Keeps the tally of running triggers by layer, and by the layers that they add to what theirs touches.
+    void CountTrigger(const PlacedCollider& placed, int change);
 
     const PhysicsSettings _settings = PhysicsSettings::Load();
     ContactTracker _tracker;
@@ -58,6 +60,7 @@ private:
     std::vector<PlacedCollider*> _queuedColliders;
     const PlacedBody* _bodyBeingShown = nullptr;
     std::array<int, kLayerCount> _triggerCounts{};
+    std::array<int, kLayerCount> _triggerReachCounts{};
     std::vector<Convex> _pieces;  // kept for its memory
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/PhysicsSettings.h"
 #include "engine/physics/internal/ShapeBuilder.h"
 
 namespace engine {
@@ -53,9 +54,15 @@ struct PlacedCollider {
     // As they were when the fixtures were made.
     PlaneSpace space;  // the object's, seen from the body
     int layer = 0;
+    LayerMask alsoTouches;
     bool isTrigger = false;
     bool isOneWay = false;
 };
+
+// Whether the two may meet at all: the layer matrix, widened by each collider's own additions.
+inline bool MayMeet(const PhysicsSettings& settings, const PlacedCollider& a, const PlacedCollider& b) {
+    return (settings.touches[a.layer] | a.alsoTouches).Contains(b.layer) || b.alsoTouches.Contains(a.layer);
+}
 
 inline b2Vec2 ToBox2D(Vec2 vector) {
     return {vector.x, vector.y};
