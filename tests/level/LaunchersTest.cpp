@@ -11,6 +11,7 @@
 #include "framework/time/TimeManager.h"
 #include "level/launchers/BallLauncher.h"
 #include "level/launchers/Cannon.h"
+#include "level/launchers/StopArea.h"
 #include "level/spikes/Luckers.h"
 #include "support/LevelTest.h"
 
@@ -208,6 +209,30 @@ TEST_P(LaunchersTest, OnlyTheBallIsTakenAndNotOneThatIsFalling) {
     EXPECT_TRUE(RunUntil([] { return BallHolder::Holding() || Ball().IsCannon() || IsPlayerDead(); }, 2.0));
     EXPECT_TRUE(IsPlayerDead());
     EXPECT_NEAR(PlayerPosition().y, 10.5f, 1.0f);
+}
+
+TEST_P(LaunchersTest, PadsWithoutAWatchForFallsCatchAFallingBall) {
+    Start(R"(
+- {use: Level/Island, with: {outline: [[-2, -2], [2, -2], [2, 2], [-2, 2]]}}
+- {use: Mechanism/Booster, at: [0, 4]}
+- {use: Mechanism/Bumper, at: [0, -4]}
+- {use: Mechanism/Cannon, at: [-4, 0]}
+- {use: Mechanism/StickyPad, at: [4, 0], turn: 90})",
+          "{_passMode: Arrive, _hasCliff: true}");
+    const std::tuple<const char*, Vec2, std::function<bool()>> cases[] = {
+        {"Booster", kUpwards, [] { return Ball().IsCannon(); }},
+        {"Bumper", -kUpwards, [] { return Ball().IsCannon(); }},
+        {"Cannon", -kRightwards, [] { return static_cast<bool>(BallHolder::Holding()); }},
+        {"StickyPad", kRightwards, [] { return Scene::FindComponent<StopArea>()->IsHolding(); }},
+    };
+    for (const auto& [name, way, isCaught] : cases) {
+        SCOPED_TRACE(name);
+        App::Battle().RestartLevel();
+        ASSERT_TRUE(RunUntil([] { return App::Battle().IsLevelPlaying(); }));
+        Steer(way);
+        ASSERT_TRUE(RunUntil([] { return Ball().isDrop(); }, 1.0));
+        EXPECT_TRUE(RunUntil(isCaught, 0.5));
+    }
 }
 
 TEST_P(LaunchersTest, OfTheBarrelsOnlyTheSlowOneTakesABallWithoutThePlayersTag) {

@@ -23,8 +23,11 @@ void BallHolder::Describe(Fields<BallHolder>& fields) {
 }
 
 Ref<RoleController> BallHolder::FreeBall(const Object& other) {
+    // A ball that falls into a pit moves to a layer of its own, which only what reaches into the pit touches. A
+    // launcher that has to let it fall sees to that itself.
+    const LayerMask ballLayers = LayerResources::player() | LayerMask::Named({"PlayerFalling"});
     const Ref<RoleController> ball = other.GetComponent<RoleController>();
-    if (!ball || !other.IsActive() || !LayerResources::player().Contains(other.Layer())) return {};
+    if (!ball || !other.IsActive() || !ballLayers.Contains(other.Layer())) return {};
     if (_holding || !App::Battle().IsLevelPlaying()) return {};
     // After a revive the world waits for the player to steer, which a held ball could never do.
     if (ball->IsRevShield() && !ball->isMoving()) return {};

@@ -19,7 +19,7 @@ public:
 
     // The one that has the ball now, if any.
     static engine::Ref<BallHolder> Holding() { return _holding; }
-    // The ball, if `other` is the ball and any launcher may have it.
+    // The ball, if `other` is the ball and any launcher may have it, falling or not.
     static engine::Ref<Vexa::Player::RoleController> FreeBall(const engine::Object& other);
 
     virtual Gesture Trigger() const = 0;
