@@ -15,9 +15,9 @@ struct PlacedCollider;
 // is part of the nearest Rigidbody at or above that object; without one, only game code moves it.
 //
 // Two colliders meet if their layers touch, or if either names the other's layer in `alsoTouches`. A collision needs
-// a dynamic body on one side; a trigger contact needs a
-// dynamic or kinematic one. After each step both sides hear of it, through the running components of the collider's
-// object and of its body's. A collider that is switched off or destroyed sends its exits there and then.
+// a dynamic body on one side; a trigger contact needs a dynamic or kinematic one. After each step both sides hear of
+// it, through the running components of the collider's object and of its body's. A collider that is switched off or
+// destroyed sends its exits there and then.
 class Collider : public Component {
 public:
     static void Describe(Fields<Collider>& fields);
