@@ -52,6 +52,7 @@ enum class Reply {
     Number,   // its number, from a method
     Once,     // its number, from a lambda, and only once
     Nothing,  // it answers nothing
+    Text,     // a text, from a literal
     Throws,
     Gone,  // its target has gone before the raise
 };
@@ -83,6 +84,7 @@ protected:
                     kPing, target, [number](int) { return number; }, 1);
                 break;
             case Reply::Nothing: App::Event().Add(kPing, target, [](int) {}); break;
+            case Reply::Text: App::Event().Add(kPing, target, [](int) { return "text"; }); break;
             case Reply::Throws:
                 App::Event().Add(kPing, target, [](int) -> int { throw std::runtime_error("broken"); });
                 break;
@@ -100,6 +102,7 @@ const AnswersCase kAnswers[] = {
     {"nobody listens", {}, std::nullopt, std::nullopt},
     {"three in turn", {Reply::Number, Reply::Number, Reply::Number}, {{1, 2, 3}}, {{1, 2, 3}}},
     {"one that answers nothing", {Reply::Number, Reply::Nothing, Reply::Number}, {{1, {}, 3}}, {{1, {}, 3}}},
+    {"one that answers a text", {Reply::Text, Reply::Number}, {{std::string("text"), 2}}, {{std::string("text"), 2}}},
     {"a used-up one gives its slot to the next", {Reply::Once, Reply::Number, Reply::Number}, {{2, 3, {}}}, {{2, 3}}},
     {"one that throws ends the raise", {Reply::Number, Reply::Throws, Reply::Number}, {{1, {}, {}}}, {{1, {}, {}}}},
     {"one whose target has gone takes no slot", {Reply::Gone, Reply::Number, Reply::Gone}, {{2}}, {{2}}},
