@@ -100,7 +100,9 @@ TEST_P(LaunchersTest, TheAimedCannonSwallowsAimsFiresAndRearms) {
 
 // Both legs of the arrow are scaled by the muzzle's distance from the pivot; the shot is not.
 TEST_P(LaunchersTest, TheAimArrowStretchesWithALongerBarrel) {
-    Start("- {use: Mechanism/Cannon, at: [0, 3]}\n- {use: Level/Wall, with: {line: [[-5, -5], [-5, 9]]}}");
+    Start(
+        "- {use: Mechanism/Cannon, at: [0, 3]}\n- {use: Level/Wall, with: {line: [[-5, -5], [-5, 9]]}}\n"
+        "- {use: Level/Wall, with: {line: [[-3, 20], [3, 20]]}}");
     const Ref<Cannon> cannon = Scene::FindComponent<Cannon>();
     cannon->Owner().Find("Body/Muzzle")->SetLocalPosition({0, 2, 0});
     const auto leg = [&cannon](const char* name) {
@@ -110,6 +112,7 @@ TEST_P(LaunchersTest, TheAimArrowStretchesWithALongerBarrel) {
     Steer(kUpwards);
     WaitUntilHeld();
     RunFor(1.7);
+    // Only 13 ahead is searched for a wall: the one 14.7 above the muzzle is unseen, though the arrow crosses it.
     EXPECT_EQ(leg("Aim"), 0.0f);
     EXPECT_NEAR(leg("Bounce"), 2 * 13.0f, 0.05f);
 
