@@ -99,6 +99,35 @@ TEST_F(LevelPiecesTest, APlacedCoinCountsOnceWhenThePlayerComesNear) {
     EXPECT_EQ(Gold(), 1);
 }
 
+// While the next try or the next level loads, the player's target still stands where the last one ended: here on a
+// coin of the level to come. That coin waits for the player of its own level, and counts when it is taken.
+TEST_F(LevelPiecesTest, APlacedCoinWaitsForThePlayerOfItsOwnLevel) {
+    constexpr Vec2 kCoin{0, 5};
+    StartLevel("- {use: Level/Coin, at: [0, 5]}\n" + Room());
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a lost life",
+         [this] {
+             Ball().Damage(kLethalDamage, Data::DamageType::Bullet);
+             Play("until panel DeadPanel \n wait 3");
+             Tap("DeadPanel/Exit");
+         }},
+        {"a victory", [] { App::Event().Call(EventNames::Game::PlayerArrived); }},
+    };
+    for (const auto& [end, ending] : ends) {
+        Ball().SetPosition(kCoin);
+        ending();
+        ForgetEvents();
+        ASSERT_TRUE(RunUntil([this] { return !Raised(EventNames::Game::LevelStart).empty(); })) << end;
+        RunFor(0.5);
+        EXPECT_EQ(CoinCount(), 1u) << end;
+        EXPECT_EQ(Gold(), 0) << end;
+
+        Ball().SetPosition(kCoin);
+        RunFrames(3);
+        EXPECT_EQ(Gold(), 1) << end;
+    }
+}
+
 TEST_F(LevelPiecesTest, TheLastKillsGoldCountsAndItsCoinsAllArrive) {
     StartLevel("- {use: Enemy/Drone, at: [0, 6]}", {.rules = "{_passMode: KillAll}"});
     KillOne();

@@ -41,7 +41,9 @@ void PropFollow::OnFrame() {
     const Ref<PlayerSystem> player = App::Battle().playerSystem();
     const Ref<Object> target = player ? player->target() : nullptr;
     if (IsFix) {
-        if (target) WaitFor(target->Position());
+        // Only a role in play in this level takes it. While a level loads, the target still stands where the last
+        // one ended, and gold taken then would fall with that level's counters.
+        if (target && App::Battle().IsLevelPlaying()) WaitFor(target->Position());
         return;
     }
 
