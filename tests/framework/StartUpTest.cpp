@@ -210,6 +210,27 @@ TEST_F(SettingsTest, ChangesApplyAnnounceThemselvesAndLast) {
     EXPECT_EQ(Mixer::MasterVolume(), 0.0f) << "only 1 is on";
 }
 
+// A graphics level's render width, and the fixed width of a scene's own, are a portrait phone's. In any window they
+// go across the shorter side.
+TEST_F(SettingsTest, TheRenderWidthGoesAcrossTheWindowsShorterSide) {
+    BootToMenu();
+    struct Row {
+        Vec2i window, middleLevel, fixedWidth;
+    };
+    const Row rows[] = {
+        {{540, 960}, {540, 960}, {720, 1280}},   {{1080, 2340}, {540, 1170}, {720, 1560}},
+        {{800, 800}, {540, 540}, {720, 720}},    {{1280, 720}, {960, 540}, {1280, 720}},
+        {{1920, 1080}, {960, 540}, {1280, 720}},
+    };
+    for (const auto& [window, middleLevel, fixedWidth] : rows) {
+        platform->SetWindowSize(window);
+        App::Set().SetGraphicLevel(2);
+        EXPECT_EQ(Graphics::RenderSize(), middleLevel) << window.x << "x" << window.y;
+        Spawn("SetResolution: {}");
+        EXPECT_EQ(Graphics::RenderSize(), fixedWidth) << window.x << "x" << window.y;
+    }
+}
+
 TEST_F(SettingsTest, TheFrameTimeDisplayAndTheResolutionFollowTheWindow) {
     platform->SetWindowSize({1080, 2340});
     Spawn("SetResolution: {}");

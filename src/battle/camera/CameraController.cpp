@@ -63,10 +63,10 @@ void CameraController::OnCreate() {
     App::Event().Add(EventNames::Set::GraphicLevel, this, &CameraController::SetResolutionFromLevel);
 }
 
+// The level's width is a portrait phone's. In a landscape window it goes to the height.
 void CameraController::SetResolutionFromLevel(int level) {
-    const int width = RenderWidth(level);
-    const Vec2i window = Graphics::WindowSize();
-    SetResolution(width, width * window.y / window.x);
+    const Vec2i size = Graphics::RenderSizeAcross(RenderWidth(level));
+    SetResolution(size.x, size.y);
 }
 
 void CameraController::SetResolution(int width, int height) {

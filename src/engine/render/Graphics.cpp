@@ -51,6 +51,12 @@ void Graphics::SetRenderSize(Vec2i size) {
     Settings().renderSize = glm::max(size, Vec2i(1));
 }
 
+Vec2i Graphics::RenderSizeAcross(int pixels) {
+    const Vec2i window = WindowSize();
+    if (window.x <= window.y) return {pixels, window.y * pixels / window.x};
+    return {window.x * pixels / window.y, pixels};
+}
+
 FrameStats Graphics::Draw() {
     return gl::Pipeline::Get().DrawOffScreen();
 }

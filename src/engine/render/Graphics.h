@@ -37,6 +37,9 @@ public:
     // number of pixels.
     static Vec2i RenderSize();
     static void SetRenderSize(Vec2i size);
+    // The render size in the window's proportions that has `pixels` across the window's shorter side, so that a
+    // landscape window is drawn as finely as a portrait one.
+    static Vec2i RenderSizeAcross(int pixels);
 
     // Draws the scene as it stands and waits until that is done. A window does this by itself every frame.
     static FrameStats Draw();

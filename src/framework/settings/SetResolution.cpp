@@ -10,6 +10,5 @@ void SetResolution::Describe(Fields<SetResolution>& fields) {
 }
 
 void SetResolution::OnCreate() {
-    const Vec2i window = Graphics::WindowSize();
-    Graphics::SetRenderSize({resolutionX, window.y * resolutionX / window.x});
+    Graphics::SetRenderSize(Graphics::RenderSizeAcross(resolutionX));
 }
