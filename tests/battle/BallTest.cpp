@@ -76,8 +76,9 @@ TEST_F(BallTest, AOneFrameBonusReachesThePhysicsAtAHighFrameRate) {
     }
 }
 
-// The floor gives way again whenever the falling ball grazes it. Here it is never solid in the first place.
-TEST_F(BallTest, AFallingBallThatSlipsUnderTheFloorReachesNothingAndIsRevivedBeforeThePit) {
+// The floor gives way again whenever the falling ball grazes it. Here it is never solid in the first place, but it
+// is safe floor, and the revive stands on it, in the play plane.
+TEST_F(BallTest, AFallingBallThatSlipsUnderTheFloorReachesNothingAndIsRevivedOnIt) {
     StartLevel(R"(
 - {name: Near, layer: Ground, BoxCollider: {size: [10, 4], isTrigger: true}}
 - {name: Far, layer: Ground, at: [0, 10], BoxCollider: {size: [10, 12], isTrigger: true}}
@@ -90,7 +91,8 @@ TEST_F(BallTest, AFallingBallThatSlipsUnderTheFloorReachesNothingAndIsRevivedBef
     EXPECT_EQ(App::Battle().EnemyCount(), 1);
 
     Ball().Show();
-    EXPECT_LT(PlayerPosition().y, 2);
+    EXPECT_GT(PlayerPosition().y, 9);
+    EXPECT_EQ(Ball().Owner().Position().z, 0.0f);
     EXPECT_EQ(Ball().Owner().Layer(), Layers::Index("Player"));
 }
 

@@ -18,8 +18,6 @@ struct Role {
 const Role kBall{"Ball", "Ball", 26.0f, true};
 const Role kRobot{"Robot", "Rob_Shoot", 9.0f, false};
 
-// Both are 0.5 in radius, so the last place whose ring of probes, 1 out, all touches the island lies 2.1 out.
-constexpr float kLastSafeX = 2.1f;
 constexpr float kPitDepth = 10.0f;
 
 class PitFallTest : public LevelTest, public testing::WithParamInterface<Role> {
@@ -105,14 +103,18 @@ TEST_P(PitFallTest, ARevivedFallIsBackAtTheLastSafePointAndOtherDeathsWhereTheyH
     EXPECT_EQ(ToVec2(Current().Position()), ToVec2(shot));
 }
 
-// The sides of a pit, or a wall pushing on it, may carry a falling role over floor. None of that is a safe point.
-TEST_P(PitFallTest, FloorReachedInTheFallIsNoPlaceToRevive) {
+// The sides of a pit, or a wall pushing on it, may carry a falling role over floor. The fall goes on, but the floor
+// is as safe as any, and the revive stands on it in the play plane.
+TEST_P(PitFallTest, SafeFloorReachedInTheFallIsWhereTheReviveStands) {
     Start("- {use: Level/Island, at: [20, 0], with: {outline: [[-3, -3], [3, -3], [3, 3], [-3, 3]]}}\n");
     GoOverTheEdge();
+    RunFor(0.2);
     Current().SetPosition2D({20, 0});
+    Player().current()->StopMove();
     RunFrames(3);
+    EXPECT_GT(Current().Position().z, 0.0f) << "it sinks on";
     DieAndRevive();
-    EXPECT_LT(Distance(Current().Position(), Vec3(kLastSafeX, 0, 0)), 0.25f);
+    EXPECT_LT(Distance(Current().Position(), Vec3(20, 0, 0)), 0.25f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PitFallTest, testing::Values(kBall, kRobot),

@@ -57,8 +57,8 @@ void PitFall::CheckGround(PlayerSystem& player, const Body& body) {
         Vexa::App::Event().Call(EventNames::Player::RoleGroundState, true);
         _isOnGround = true;
     }
-    // Floor that a falling role reaches, under the edge of the pit or pushed across it, is no place to revive.
-    if (isOverGround && !_isDrop && IsSafeGround(position, body.radius)) _lastRevivePosition = ToVec3(position);
+    // Also on floor that a falling role reaches, across the pit or pushed there: it is floor all the same.
+    if (isOverGround && IsSafeGround(position, body.radius)) _lastRevivePosition = ToVec3(position);
 }
 
 void PitFall::Sink(float gravity) {

@@ -1,7 +1,7 @@
 // The fall of the player's role into a pit. In a level with cliffs the floor is a set of ground areas: a role that
 // leaves them sinks away from the camera, loses the stick, and dies a second of game time later, whatever shields
-// it has. A revive after that brings it back at the last safe point it stood on before the fall: lasting floor all
-// round it, and nothing near that hurts.
+// it has. A revive after that brings it back at the last safe point it passed over, in the play plane: lasting floor
+// all round it, and nothing near that hurts.
 //
 // The ball and the robot each hold one and step it every frame. What they make of leaving the floor and of
 // reaching the bottom of the pit is their own, through the two hooks.
