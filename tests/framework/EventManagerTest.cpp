@@ -40,8 +40,10 @@ TEST_F(EventManagerTest, ArgumentsReachMethodsAndObservers) {
     } mourner;
     App::Event().Add(EventNames::Game::EnemyDie, &mourner, &Mourner::OnEnemyDie);
 
-    EXPECT_EQ(App::Event().Call(EventNames::Game::EnemyDie, Vec3(1, 2, 3), Data::DamageType::Laser),
-              EventManager::Answers{std::monostate()});
+    const auto answers = App::Event().Call(EventNames::Game::EnemyDie, Vec3(1, 2, 3), Data::DamageType::Laser);
+    ASSERT_TRUE(answers);
+    ASSERT_EQ(answers->size(), 1u);
+    EXPECT_FALSE(answers->front().has_value());
     EXPECT_EQ(mourner.place, Vec3(1, 2, 3));
     EXPECT_EQ(Raised(EventNames::Game::EnemyDie).at(0), (EventArguments{Vec3(1, 2, 3), std::string("Laser")}));
     EXPECT_EQ(App::Event().Call(kOther), std::nullopt);
@@ -53,14 +55,44 @@ enum class Reply {
     Once,     // its number, from a lambda, and only once
     Nothing,  // it answers nothing
     Text,     // a text, from a literal
+    Object,   // a scene object named after its number
     Throws,
     Gone,  // its target has gone before the raise
 };
 
+// What a test reads of an answer. An object goes by its name, which only the object itself can tell.
+struct SceneObject {
+    std::string name;
+    bool operator==(const SceneObject&) const = default;
+};
+using Seen = std::variant<std::monostate, int, std::string, SceneObject>;
+using SeenAnswers = std::optional<std::vector<Seen>>;
+
+SeenAnswers Read(const std::optional<EventManager::Answers>& answers) {
+    if (!answers) return std::nullopt;
+    std::vector<Seen> seen;
+    for (const std::any& answer : *answers) {
+        if (!answer.has_value()) {
+            seen.emplace_back();
+        } else if (const int* number = std::any_cast<int>(&answer)) {
+            seen.emplace_back(*number);
+        } else if (const auto* text = std::any_cast<std::string>(&answer)) {
+            seen.emplace_back(*text);
+        } else {
+            seen.emplace_back(SceneObject{std::any_cast<Ref<Object>>(answer)->Name()});
+        }
+    }
+    return seen;
+}
+
+void PrintTo(const SceneObject& object, std::ostream* out) {
+    *out << "the object " << object.name;
+}
+
 struct AnswersCase {
     const char* what;
     std::vector<Reply> listeners;  // numbered from 1
-    std::optional<EventManager::Answers> first, second;
+    SeenAnswers first, second;
 };
 
 void PrintTo(const AnswersCase& row, std::ostream* out) {
@@ -85,6 +117,10 @@ protected:
                 break;
             case Reply::Nothing: App::Event().Add(kPing, target, [](int) {}); break;
             case Reply::Text: App::Event().Add(kPing, target, [](int) { return "text"; }); break;
+            case Reply::Object:
+                App::Event().Add(kPing, target,
+                                 [object = Spawn(fmt::format("name: Answerer{}", number))](int) { return object; });
+                break;
             case Reply::Throws:
                 App::Event().Add(kPing, target, [](int) -> int { throw std::runtime_error("broken"); });
                 break;
@@ -103,6 +139,10 @@ const AnswersCase kAnswers[] = {
     {"three in turn", {Reply::Number, Reply::Number, Reply::Number}, {{1, 2, 3}}, {{1, 2, 3}}},
     {"one that answers nothing", {Reply::Number, Reply::Nothing, Reply::Number}, {{1, {}, 3}}, {{1, {}, 3}}},
     {"one that answers a text", {Reply::Text, Reply::Number}, {{std::string("text"), 2}}, {{std::string("text"), 2}}},
+    {"one that answers an object",
+     {Reply::Number, Reply::Object},
+     {{1, SceneObject{"Answerer2"}}},
+     {{1, SceneObject{"Answerer2"}}}},
     {"a used-up one gives its slot to the next", {Reply::Once, Reply::Number, Reply::Number}, {{2, 3, {}}}, {{2, 3}}},
     {"one that throws ends the raise", {Reply::Number, Reply::Throws, Reply::Number}, {{1, {}, {}}}, {{1, {}, {}}}},
     {"one whose target has gone takes no slot", {Reply::Gone, Reply::Number, Reply::Gone}, {{2}}, {{2}}},
@@ -114,7 +154,7 @@ TEST_P(EventAnswersTest, CallAnswersWithASlotForEachListener) {
     for (std::size_t i = 0; i < row.listeners.size(); ++i) Subscribe(row.listeners[i], static_cast<int>(i) + 1);
     const bool throws = std::ranges::count(row.listeners, Reply::Throws) > 0;
     for (const auto& expected : {row.first, row.second}) {
-        EXPECT_EQ(App::Event().Call(kPing, 0), expected);
+        EXPECT_EQ(Read(App::Event().Call(kPing, 0)), expected);
         if (throws) {
             EXPECT_TRUE(TakeError("<color=red>事件调用异常:[EventData](Name:Test.Ping,"));
         }
@@ -123,6 +163,19 @@ TEST_P(EventAnswersTest, CallAnswersWithASlotForEachListener) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EventAnswersTest, testing::ValuesIn(kAnswers));
+
+TEST_F(EventManagerTest, CallCanTakeEachAnswerAsOneType) {
+    const Ref<Object> kept = Spawn("name: Kept");
+    App::Event().Add(kPing, &owner, [kept](int) { return kept; });
+    App::Event().Add(kPing, &owner, [](int) {});
+    EXPECT_EQ(App::Event().Call<Ref<Object>>(kPing, 0), (std::vector<Ref<Object>>{kept, nullptr}));
+
+    // One of another type ends the raise, as a throw does.
+    App::Event().Add(kPing, &owner, [](int) { return 3; });
+    App::Event().Add(kPing, &owner, [kept](int) { return kept; });
+    EXPECT_EQ(App::Event().Call<Ref<Object>>(kPing, 0), (std::vector<Ref<Object>>{kept, nullptr, nullptr, nullptr}));
+    EXPECT_TRUE(TakeError("<color=red>事件调用异常:[EventData](Name:Test.Ping,"));
+}
 
 TEST_F(EventManagerTest, RemovingDuringARaiseSkipsNobodyElse) {
     EventManager::Listener a, c;

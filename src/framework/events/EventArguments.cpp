@@ -28,7 +28,6 @@ EventValue ByName(Enum value) {
 EventValue ToEventValue(bool value) { return value; }
 EventValue ToEventValue(int value) { return value; }
 EventValue ToEventValue(const std::string& text) { return text; }
-EventValue ToEventValue(const char* text) { return text ? EventValue(std::string(text)) : EventValue(); }
 EventValue ToEventValue(const std::optional<std::string>& text) { return text ? EventValue(*text) : EventValue(); }
 EventValue ToEventValue(Vec2 vector) { return EventValue(std::in_place_type<Vec2>, vector); }
 EventValue ToEventValue(Vec3 vector) { return EventValue(std::in_place_type<Vec3>, vector); }

@@ -41,8 +41,6 @@ using EventValue = std::variant<std::monostate, bool, int, std::string, engine::
 EventValue ToEventValue(bool value);
 EventValue ToEventValue(int value);
 EventValue ToEventValue(const std::string& text);
-// A literal would otherwise go as a pointer, and so as true.
-EventValue ToEventValue(const char* text);
 EventValue ToEventValue(const std::optional<std::string>& text);
 EventValue ToEventValue(engine::Vec2 vector);
 EventValue ToEventValue(engine::Vec3 vector);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <functional>
 #include <string>
@@ -59,14 +60,14 @@ public:
     EventListener(std::string_view name, Target* target, Callback callback, int invokeMaxCount)
         : EventData(name, target, typeid(Callback), invokeMaxCount), _callback(Bind(target, std::move(callback))) {}
 
-    // What the callback answered: nothing from one that answers nothing.
-    EventValue Call(const Args&... args) {
+    // What the callback answered, as it is: an object stays that object. Nothing from one that answers nothing.
+    std::any Call(const Args&... args) {
         CountCall();
         return _callback(args...);
     }
 
 private:
-    using Invoke = std::function<EventValue(const Args&...)>;
+    using Invoke = std::function<std::any(const Args&...)>;
 
     template <class Target, class Function>
     static Invoke Bind(Target* target, Function function) {
@@ -78,12 +79,16 @@ private:
     }
 
     template <class Function, class... Params>
-    static EventValue Answer(const Function& function, Params&&... params) {
-        if constexpr (std::is_void_v<std::invoke_result_t<const Function&, Params...>>) {
+    static std::any Answer(const Function& function, Params&&... params) {
+        using Result = std::invoke_result_t<const Function&, Params...>;
+        if constexpr (std::is_void_v<Result>) {
             std::invoke(function, std::forward<Params>(params)...);
             return {};
+        } else if constexpr (std::is_convertible_v<Result, const char*>) {
+            // A literal answers its text, which outlives the call.
+            return std::string(std::invoke(function, std::forward<Params>(params)...));
         } else {
-            return ToEventValue(std::invoke(function, std::forward<Params>(params)...));
+            return std::invoke(function, std::forward<Params>(params)...);
         }
     }
 

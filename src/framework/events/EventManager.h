@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Hook.h"
@@ -23,7 +25,7 @@ namespace Vexa {
 class EventManager : public IManager {
 public:
     using Listener = std::shared_ptr<Data::EventData>;
-    using Answers = std::vector<EventValue>;  // one slot a listener
+    using Answers = std::vector<std::any>;  // one slot a listener
 
     template <class... Args, class Target, class Callback>
     Listener Add(Data::EventName<Args...> event, Target* target, Callback callback,
@@ -56,19 +58,40 @@ public:
     // each answered, in call order; nothing at all when nobody listens. A listener that answers nothing leaves its
     // slot empty, and one that has had its last call gives up its slot to the next, so that empty slots trail. One
     // that throws is logged, and ends the raise.
-    template <class... Args>
-    std::optional<Answers> Call(Data::EventName<Args...> event, const std::type_identity_t<Args>&... args) {
+    //
+    // Each answer is kept as it is, or with `Call<T>` taken as a T, an empty one as T(). An answer that is no T
+    // counts as a listener that throws.
+    template <class T = std::any, class... Args>
+    std::optional<std::vector<T>> Call(Data::EventName<Args...> event, const std::type_identity_t<Args>&... args) {
         if (!onRaised.IsEmpty()) onRaised(event.name, {ToEventValue(args)...});
-        return Raise(event.name, [&](Data::EventData& listener) {
-            return dynamic_cast<Data::EventListener<Args...>&>(listener).Call(args...);
+        std::optional<Answers> answers = Raise(event.name, [&](Data::EventData& listener) {
+            std::any answer = dynamic_cast<Data::EventListener<Args...>&>(listener).Call(args...);
+            if constexpr (!std::is_same_v<T, std::any>) {
+                // Here, so that the raise ends as it would for a throw of the listener's own.
+                if (answer.has_value() && answer.type() != typeid(T)) throw std::bad_any_cast();
+            }
+            return answer;
         });
+        if constexpr (std::is_same_v<T, std::any>) {
+            return answers;
+        } else {
+            if (!answers) return std::nullopt;
+            return Take<T>(*answers);
+        }
     }
 
     // Hears every event, by name, before its listeners do: for traces and tests.
     engine::Hook<std::string_view, const std::vector<EventValue>&> onRaised;
 
 private:
-    using Delivery = std::function<EventValue(Data::EventData&)>;
+    template <class T>
+    static std::vector<T> Take(const Answers& answers) {
+        std::vector<T> taken;
+        for (const std::any& answer : answers) taken.push_back(answer.has_value() ? std::any_cast<T>(answer) : T());
+        return taken;
+    }
+
+    using Delivery = std::function<std::any(Data::EventData&)>;
 
     std::optional<Answers> Raise(std::string_view name, const Delivery& deliver);
     void RemoveName(std::string_view name);
