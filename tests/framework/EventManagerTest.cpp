@@ -55,6 +55,7 @@ enum class Reply {
     Once,     // its number, from a lambda, and only once
     Nothing,  // it answers nothing
     Text,     // a text, from a literal
+    NoText,   // a null text
     Object,   // a scene object named after its number
     Throws,
     Gone,  // its target has gone before the raise
@@ -79,7 +80,7 @@ SeenAnswers Read(const std::optional<EventManager::Answers>& answers) {
         } else if (const auto* text = std::any_cast<std::string>(&answer)) {
             seen.emplace_back(*text);
         } else {
-            seen.emplace_back(SceneObject{std::any_cast<Ref<Object>>(answer)->Name()});
+            seen.emplace_back(SceneObject{std::any_cast<Ref<Tracked>>(answer).As<Object>()->Name()});
         }
     }
     return seen;
@@ -117,6 +118,7 @@ protected:
                 break;
             case Reply::Nothing: App::Event().Add(kPing, target, [](int) {}); break;
             case Reply::Text: App::Event().Add(kPing, target, [](int) { return "text"; }); break;
+            case Reply::NoText: App::Event().Add(kPing, target, [](int) -> const char* { return nullptr; }); break;
             case Reply::Object:
                 App::Event().Add(kPing, target,
                                  [object = Spawn(fmt::format("name: Answerer{}", number))](int) { return object; });
@@ -139,6 +141,7 @@ const AnswersCase kAnswers[] = {
     {"three in turn", {Reply::Number, Reply::Number, Reply::Number}, {{1, 2, 3}}, {{1, 2, 3}}},
     {"one that answers nothing", {Reply::Number, Reply::Nothing, Reply::Number}, {{1, {}, 3}}, {{1, {}, 3}}},
     {"one that answers a text", {Reply::Text, Reply::Number}, {{std::string("text"), 2}}, {{std::string("text"), 2}}},
+    {"one that answers a null text", {Reply::NoText, Reply::Number}, {{{}, 2}}, {{{}, 2}}},
     {"one that answers an object",
      {Reply::Number, Reply::Object},
      {{1, SceneObject{"Answerer2"}}},
@@ -174,6 +177,23 @@ TEST_F(EventManagerTest, CallCanTakeEachAnswerAsOneType) {
     App::Event().Add(kPing, &owner, [](int) { return 3; });
     App::Event().Add(kPing, &owner, [kept](int) { return kept; });
     EXPECT_EQ(App::Event().Call<Ref<Object>>(kPing, 0), (std::vector<Ref<Object>>{kept, nullptr, nullptr, nullptr}));
+    EXPECT_TRUE(TakeError("<color=red>事件调用异常:[EventData](Name:Test.Ping,"));
+}
+
+TEST_F(EventManagerTest, CallTakesAnObjectAsAnyInterfaceItHas) {
+    struct Labelled {
+        virtual ~Labelled() = default;
+    };
+    struct Answerer : Tracked, Labelled {
+    } answerer;
+    Tracked stranger;
+    App::Event().Add(kPing, &owner, [&](int) { return Ref<Answerer>(answerer); });
+    EXPECT_EQ(App::Event().Call<Ref<Labelled>>(kPing, 0), (std::vector<Ref<Labelled>>{&answerer}));
+
+    // A thing without it ends the raise.
+    App::Event().Add(kPing, &owner, [&](int) { return Ref<Tracked>(stranger); });
+    App::Event().Add(kPing, &owner, [&](int) { return Ref<Answerer>(answerer); });
+    EXPECT_EQ(App::Event().Call<Ref<Labelled>>(kPing, 0), (std::vector<Ref<Labelled>>{&answerer, nullptr, nullptr}));
     EXPECT_TRUE(TakeError("<color=red>事件调用异常:[EventData](Name:Test.Ping,"));
 }
 

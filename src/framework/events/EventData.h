@@ -46,6 +46,12 @@ private:
     int _currentInvoleCount = 0;
 };
 
+// Whether T is a handle, which a listener's answer keeps as a handle of the root class.
+template <class T>
+inline constexpr bool kIsHandle = false;
+template <class T>
+inline constexpr bool kIsHandle<engine::Ref<T>> = true;
+
 // What may listen to an event: a method of the target, or a function, taking the event's arguments.
 template <class Callback, class Target, class... Args>
 concept EventCallback = (std::is_member_function_pointer_v<Callback> &&
@@ -60,7 +66,8 @@ public:
     EventListener(std::string_view name, Target* target, Callback callback, int invokeMaxCount)
         : EventData(name, target, typeid(Callback), invokeMaxCount), _callback(Bind(target, std::move(callback))) {}
 
-    // What the callback answered, as it is: an object stays that object. Nothing from one that answers nothing.
+    // What the callback answered, as it is: an object stays that object, held by a handle of the root class so that
+    // the raise can take it as any class or interface it is. Nothing from one that answers nothing or null.
     std::any Call(const Args&... args) {
         CountCall();
         return _callback(args...);
@@ -84,9 +91,16 @@ private:
         if constexpr (std::is_void_v<Result>) {
             std::invoke(function, std::forward<Params>(params)...);
             return {};
+        } else if constexpr (std::is_same_v<std::remove_cvref_t<Result>, std::nullptr_t>) {
+            std::invoke(function, std::forward<Params>(params)...);
+            return {};
         } else if constexpr (std::is_convertible_v<Result, const char*>) {
             // A literal answers its text, which outlives the call.
-            return std::string(std::invoke(function, std::forward<Params>(params)...));
+            const char* text = std::invoke(function, std::forward<Params>(params)...);
+            if (text == nullptr) return {};
+            return std::string(text);
+        } else if constexpr (kIsHandle<std::remove_cvref_t<Result>>) {
+            return std::invoke(function, std::forward<Params>(params)...).template As<engine::Tracked>();
         } else {
             return std::invoke(function, std::forward<Params>(params)...);
         }

@@ -59,8 +59,9 @@ public:
     // slot empty, and one that has had its last call gives up its slot to the next, so that empty slots trail. One
     // that throws is logged, and ends the raise.
     //
-    // Each answer is kept as it is, or with `Call<T>` taken as a T, an empty one as T(). An answer that is no T
-    // counts as a listener that throws.
+    // Each answer is kept as it is, an object as a `Ref<engine::Tracked>`, or with `Call<T>` taken as a T: an object
+    // as whichever of its classes or interfaces T names, an empty answer as T(). An answer that is no T counts as a
+    // listener that throws.
     template <class T = std::any, class... Args>
     std::optional<std::vector<T>> Call(Data::EventName<Args...> event, const std::type_identity_t<Args>&... args) {
         if (!onRaised.IsEmpty()) onRaised(event.name, {ToEventValue(args)...});
@@ -68,7 +69,7 @@ public:
             std::any answer = dynamic_cast<Data::EventListener<Args...>&>(listener).Call(args...);
             if constexpr (!std::is_same_v<T, std::any>) {
                 // Here, so that the raise ends as it would for a throw of the listener's own.
-                if (answer.has_value() && answer.type() != typeid(T)) throw std::bad_any_cast();
+                if (answer.has_value() && !Is<T>(answer)) throw std::bad_any_cast();
             }
             return answer;
         });
@@ -84,10 +85,31 @@ public:
     engine::Hook<std::string_view, const std::vector<EventValue>&> onRaised;
 
 private:
+    // A handle that has died meanwhile is whatever it is asked to be: an empty one.
+    template <class T>
+    static bool Is(const std::any& answer) {
+        if constexpr (Data::kIsHandle<T>) {
+            const auto* thing = std::any_cast<engine::Ref<engine::Tracked>>(&answer);
+            return thing && (!*thing || thing->template As<typename T::element_type>());
+        } else {
+            return answer.type() == typeid(T);
+        }
+    }
+
+    template <class T>
+    static T As(const std::any& answer) {
+        if (!answer.has_value()) return T();
+        if constexpr (Data::kIsHandle<T>) {
+            return std::any_cast<engine::Ref<engine::Tracked>>(answer).template As<typename T::element_type>();
+        } else {
+            return std::any_cast<T>(answer);
+        }
+    }
+
     template <class T>
     static std::vector<T> Take(const Answers& answers) {
         std::vector<T> taken;
-        for (const std::any& answer : answers) taken.push_back(answer.has_value() ? std::any_cast<T>(answer) : T());
+        for (const std::any& answer : answers) taken.push_back(As<T>(answer));
         return taken;
     }
 
