@@ -115,6 +115,7 @@ TEST_P(PitFallTest, SafeFloorReachedInTheFallIsWhereTheReviveStands) {
     EXPECT_GT(Current().Position().z, 0.0f) << "it sinks on";
     DieAndRevive();
     EXPECT_LT(Distance(Current().Position(), Vec3(20, 0, 0)), 0.25f);
+    EXPECT_EQ(Current().Position().z, 0.0f) << "in the play plane";
 }
 
 INSTANTIATE_TEST_SUITE_P(, PitFallTest, testing::Values(kBall, kRobot),

@@ -215,17 +215,21 @@ TEST_F(SettingsTest, ChangesApplyAnnounceThemselvesAndLast) {
 TEST_F(SettingsTest, TheRenderWidthGoesAcrossTheWindowsShorterSide) {
     BootToMenu();
     struct Row {
-        Vec2i window, middleLevel, fixedWidth;
+        Vec2i window;
+        int level;
+        Vec2i levelSize, fixedWidth;
     };
     const Row rows[] = {
-        {{540, 960}, {540, 960}, {720, 1280}},   {{1080, 2340}, {540, 1170}, {720, 1560}},
-        {{800, 800}, {540, 540}, {720, 720}},    {{1280, 720}, {960, 540}, {1280, 720}},
-        {{1920, 1080}, {960, 540}, {1280, 720}},
+        {{540, 960}, 2, {540, 960}, {720, 1280}},    {{1080, 2340}, 2, {540, 1170}, {720, 1560}},
+        {{1080, 2340}, 0, {360, 780}, {720, 1560}},  {{1170, 2532}, 3, {720, 1558}, {720, 1558}},
+        {{1170, 2532}, 2, {540, 1168}, {720, 1558}}, {{800, 800}, 2, {540, 540}, {720, 720}},
+        {{1280, 720}, 2, {960, 540}, {1280, 720}},   {{1920, 1080}, 2, {960, 540}, {1280, 720}},
+        {{1920, 1080}, 4, {640, 360}, {1280, 720}},  {{2532, 1170}, 2, {1168, 540}, {1558, 720}},
     };
-    for (const auto& [window, middleLevel, fixedWidth] : rows) {
+    for (const auto& [window, level, levelSize, fixedWidth] : rows) {
         platform->SetWindowSize(window);
-        App::Set().SetGraphicLevel(2);
-        EXPECT_EQ(Graphics::RenderSize(), middleLevel) << window.x << "x" << window.y;
+        App::Set().SetGraphicLevel(level);
+        EXPECT_EQ(Graphics::RenderSize(), levelSize) << window.x << "x" << window.y << " at level " << level;
         Spawn("SetResolution: {}");
         EXPECT_EQ(Graphics::RenderSize(), fixedWidth) << window.x << "x" << window.y;
     }
